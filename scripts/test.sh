@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything from scratch with warnings as errors and runs
+# every test: the normal build, then the sanitizer build, then a short fuzzing pass.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOSMOLARK_WERROR=ON
+cmake --build build-test -j "$jobs"
+(cd build-test && ctest --output-on-failure -j "$jobs")
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCOSMOLARK_WERROR=ON \
+    -DCOSMOLARK_SANITIZE=ON -DCOSMOLARK_TESTS_ONLY=ON
+cmake --build build-asan -j "$jobs"
+(cd build-asan && ctest --output-on-failure -j "$jobs" -LE qt)
+
+if [ -x fuzz/run.sh ]; then fuzz/run.sh 5; fi

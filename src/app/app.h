@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/program_state.h"
+
+#include <memory>
+
+namespace cosmo {
+
+class Desktop;
+class StartupForm;
+class NameForm;
+class WelcomeForm;
+class DefinitionsForm;
+class GoodByeForm;
+class ShowScoresForm;
+class Solarez;
+class Solartz;
+class SolarIq;
+class SolarezStudy;
+
+// The whole game: the program-wide state and one default instance of every window.
+class App {
+public:
+    explicit App(Desktop& desktop);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Loads the title window; the run goes on from its handlers.
+    void start();
+
+    Desktop& desktop;
+    ProgramState state;
+
+    std::unique_ptr<StartupForm> startup_form;
+    std::unique_ptr<NameForm> name_form;
+    std::unique_ptr<WelcomeForm> welcome_form;
+    std::unique_ptr<DefinitionsForm> definitions_form;
+    std::unique_ptr<GoodByeForm> good_bye_form;
+    std::unique_ptr<ShowScoresForm> show_scores_form;
+    std::unique_ptr<Solarez> solarez;
+    std::unique_ptr<Solartz> solartz;
+    std::unique_ptr<SolarIq> solar_iq;
+    std::unique_ptr<SolarezStudy> solarez_study;
+};
+
+} // namespace cosmo

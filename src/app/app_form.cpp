@@ -1,0 +1,18 @@
+#include "app/app_form.h"
+
+#include "app/app.h"
+#include "platform/desktop.h"
+
+namespace cosmo {
+
+AppForm::AppForm(App& app, std::string name) : Form(app.desktop, std::move(name)), app_ {app} {}
+
+ProgramState& AppForm::state() const { return app_.state; }
+
+void AppForm::centre_on_screen(int lift_twips) {
+    Host& host = desktop().host();
+    move((host.screen_width_twips() - width()) / 2,
+         (host.screen_height_twips() - height()) / 2 - lift_twips);
+}
+
+} // namespace cosmo

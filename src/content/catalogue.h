@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace cosmo {
+
+// The tables filled from the content catalogue file at start-up. Subjects are
+// numbered from 1 (index 0 is unused) and items of a subject from 1.
+struct Catalogue {
+    int subject_count = 0;
+    int category_count = 0;
+    std::array<int, 8> category_subject_count {};
+    std::array<int, 61> subject_category {};
+
+    // Indexed by subject, sized for 0..60 and grown if a file holds more.
+    std::vector<std::string> subject_names = std::vector<std::string>(61);
+    std::vector<int> subject_item_count = std::vector<int>(61);
+    // Indexed [subject][item].
+    std::vector<std::vector<std::string>> item_texts =
+        std::vector<std::vector<std::string>>(61, std::vector<std::string>(31));
+    std::vector<std::vector<int>> item_number_a =
+        std::vector<std::vector<int>>(61, std::vector<int>(31));
+    std::vector<std::vector<int>> item_number_b =
+        std::vector<std::vector<int>>(61, std::vector<int>(31));
+    std::vector<std::string> subject_extra_1 = std::vector<std::string>(61);
+    std::vector<std::string> subject_extra_2 = std::vector<std::string>(61);
+};
+
+// Fixed subject categories and counts.
+void load_category_tables(Catalogue& catalogue);
+// Reads "solar4z_numb.txt" from the working folder into the tables. Returns
+// false when the file cannot be opened (the tables are then left empty).
+bool load_catalogue(Catalogue& catalogue, const std::string& file = "solar4z_numb.txt");
+
+} // namespace cosmo

@@ -1,0 +1,2 @@
+// cosmolark: the game in real windows.
+int main() { return 0; }

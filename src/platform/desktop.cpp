@@ -1,0 +1,63 @@
+#include "platform/desktop.h"
+
+#include "platform/form.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cosmo {
+
+Desktop::Desktop(Host& host) : host_ {host} {}
+
+Desktop::~Desktop() = default;
+
+void Desktop::register_form(Form& form) { forms_.push_back(&form); }
+
+Form* Desktop::find_form(std::string_view name) const {
+    for (Form* f : forms_)
+        if (f->name() == name) return f;
+    return nullptr;
+}
+
+std::vector<Form*> Desktop::loaded_forms() const { return load_order_; }
+
+void Desktop::randomize() {
+    // The clock's reading in hundredths of a second picks the sequence, as a
+    // fresh window load does in the game; the host's salt varies it per run.
+    double seconds = host_.seconds_since_midnight();
+    auto ticks = static_cast<unsigned long long>(std::llround(seconds * 100.0));
+    random_.reseed(ticks * 0x9E3779B97F4A7C15ULL ^ host_.seed_salt());
+}
+
+void Desktop::end_program() {
+    if (ended_) return;
+    ended_ = true;
+    for (Form* f : std::vector<Form*>(load_order_)) f->force_unload();
+    host_.end_program();
+}
+
+void Desktop::form_loaded(Form& form) {
+    load_order_.push_back(&form);
+    host_.form_loaded(form);
+}
+
+void Desktop::form_unloaded(Form& form) {
+    load_order_.erase(std::remove(load_order_.begin(), load_order_.end(), &form),
+                      load_order_.end());
+    host_.form_unloaded(form);
+}
+
+void Desktop::retire(std::vector<std::unique_ptr<Control>> controls) {
+    // Freed when the outermost event scope closes, never in the middle of a handler.
+    for (auto& c : controls) retired_.push_back(std::move(c));
+}
+
+Desktop::EventScope::EventScope(Desktop& desktop) : desktop_ {desktop} { ++desktop_.event_depth_; }
+
+Desktop::EventScope::~EventScope() {
+    if (--desktop_.event_depth_ > 0) return;
+    desktop_.retired_.clear();
+    if (desktop_.load_order_.empty() && !desktop_.ended_) desktop_.end_program();
+}
+
+} // namespace cosmo

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/host.h"
+#include "platform/random.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cosmo {
+
+class Control;
+class Form;
+
+// The set of windows of one run, and the services they share: the host, the
+// random generator and the rules of when the program ends.
+class Desktop {
+public:
+    explicit Desktop(Host& host);
+    ~Desktop();
+
+    Host& host() const { return host_; }
+
+    // Windows register their default instance once; the desktop does not own them.
+    void register_form(Form& form);
+    Form* find_form(std::string_view name) const;
+    const std::vector<Form*>& forms() const { return forms_; }
+    std::vector<Form*> loaded_forms() const;
+
+    // Random numbers: uniform [0, 1) and draws from 1..n, reseeded from the clock.
+    double rnd() { return random_.next(); }
+    int draw(int n) { return random_.draw(n); }
+    void randomize();
+
+    // Shortcuts to the host.
+    double seconds_since_midnight() { return host_.seconds_since_midnight(); }
+    int message_box(const MessageBoxRequest& request) { return host_.message_box(request); }
+    void play_sound(const std::string& file) { host_.play_sound(file); }
+
+    // Ends the program: every window is discarded without being asked.
+    void end_program();
+    bool ended() const { return ended_; }
+
+    // Every user event and timer tick runs inside one scope. Controls of a
+    // window unloaded during the event stay alive until the outermost scope
+    // closes, so a handler may go on touching them safely; and when the
+    // outermost scope closes with no window loaded, the program ends quietly.
+    class EventScope {
+    public:
+        explicit EventScope(Desktop& desktop);
+        ~EventScope();
+        EventScope(const EventScope&) = delete;
+        EventScope& operator=(const EventScope&) = delete;
+
+    private:
+        Desktop& desktop_;
+    };
+
+    void retire(std::vector<std::unique_ptr<Control>> controls);
+    std::uint64_t next_serial() { return ++serial_; }
+    // Called by forms when they load or unload.
+    void form_loaded(Form& form);
+    void form_unloaded(Form& form);
+
+private:
+    Host& host_;
+    Random random_;
+    std::vector<Form*> forms_;
+    std::vector<Form*> load_order_;
+    std::vector<std::unique_ptr<Control>> retired_;
+    int event_depth_ = 0;
+    std::uint64_t serial_ = 0;
+    bool ended_ = false;
+};
+
+} // namespace cosmo

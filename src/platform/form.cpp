@@ -1,0 +1,167 @@
+#include "platform/form.h"
+
+#include "platform/desktop.h"
+#include "platform/property_writer.h"
+
+#include <algorithm>
+
+namespace cosmo {
+
+Form::Form(Desktop& desktop, std::string name) : desktop_ {desktop}, name_ {std::move(name)} {
+    desktop_.register_form(*this);
+}
+
+Form::~Form() = default;
+
+void Form::load() {
+    if (loaded_) return;
+    controls_.clear();
+    visible_ = false;
+    left_ = 0;
+    top_ = 0;
+    width_ = design_width_;
+    height_ = design_height_;
+    picture_.clear();
+    build();
+    loaded_ = true;
+    changed();
+    desktop_.form_loaded(*this);
+    on_load();
+}
+
+void Form::show() {
+    load();
+    if (!loaded_) return; // the load handler closed the window again
+    if (!visible_) {
+        visible_ = true;
+        changed();
+    }
+}
+
+void Form::hide() {
+    if (!visible_) return;
+    visible_ = false;
+    changed();
+}
+
+bool Form::unload() { return finish_unload(true, false); }
+bool Form::close_by_user() { return finish_unload(true, true); }
+void Form::force_unload() { finish_unload(false, false); }
+
+bool Form::finish_unload(bool ask, bool by_user) {
+    if (!loaded_) return true;
+    if (ask && !on_query_unload(by_user)) return false;
+    if (!loaded_) return true; // the handler unloaded the window itself
+    on_unload();
+    loaded_ = false;
+    visible_ = false;
+    changed();
+    desktop_.form_unloaded(*this);
+    desktop_.retire(std::move(controls_));
+    controls_.clear();
+    return true;
+}
+
+void Form::key_press(int key) {
+    if (loaded_) on_key_press(key);
+}
+
+void Form::set_caption(std::string caption) {
+    if (caption_ == caption) return;
+    caption_ = std::move(caption);
+    changed();
+}
+
+void Form::set_picture(std::string file) {
+    if (picture_ == file) return;
+    picture_ = std::move(file);
+    changed();
+}
+
+void Form::set_back_color(int color) {
+    if (back_color_ == color) return;
+    back_color_ = color;
+    changed();
+}
+
+void Form::set_left(int twips) {
+    if (left_ == twips) return;
+    left_ = twips;
+    changed();
+}
+void Form::set_top(int twips) {
+    if (top_ == twips) return;
+    top_ = twips;
+    changed();
+}
+void Form::set_width(int twips) {
+    if (width_ == twips) return;
+    width_ = twips;
+    changed();
+}
+void Form::set_height(int twips) {
+    if (height_ == twips) return;
+    height_ = twips;
+    changed();
+}
+void Form::move(int left, int top) {
+    set_left(left);
+    set_top(top);
+}
+
+void Form::set_design_size(int width_twips, int height_twips) {
+    design_width_ = width_twips;
+    design_height_ = height_twips;
+    width_ = width_twips;
+    height_ = height_twips;
+}
+
+Control* Form::find(std::string_view name, int index) const {
+    for (const auto& c : controls_)
+        if (c->name() == name && c->index() == index) return c.get();
+    return nullptr;
+}
+
+std::string Form::hand_picture() const {
+    if (auto* image = dynamic_cast<Image*>(find("hand_icon_image"))) return image->picture();
+    return {};
+}
+
+int Form::next_front_z() {
+    int z = 0;
+    for (const auto& c : controls_) z = std::max(z, c->z() + 1);
+    return z;
+}
+
+int Form::next_back_z() {
+    int z = 0;
+    for (const auto& c : controls_) z = std::min(z, c->z() - 1);
+    return z;
+}
+
+MenuItem& Form::add_menu(std::string name, int index, std::string caption, MenuItem* parent) {
+    MenuItem& item = add<MenuItem>(std::move(name), index, parent);
+    item.set_caption(std::move(caption));
+    return item;
+}
+
+Timer& Form::add_timer(std::string name, int interval_ms, int index) {
+    Timer& timer = add<Timer>(std::move(name), index);
+    timer.set_interval(interval_ms);
+    return timer;
+}
+
+void Form::describe(PropertyWriter& out) const {
+    out.write("name", name_);
+    out.write("loaded", loaded_);
+    out.write("visible", visible());
+    out.write("caption", caption_);
+    out.write("left", left_);
+    out.write("top", top_);
+    out.write("width", width_);
+    out.write("height", height_);
+    out.write("picture", picture_);
+    out.write("back_color", back_color_);
+}
+
+} // namespace cosmo

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/host.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace cosmo {
+
+class Desktop;
+class Timer;
+
+// A host without a screen, for tests and the driver: a virtual clock that
+// moves only when told to, a timer scheduler over every loaded window,
+// message boxes answered from a queue, and a record of cues and beeps.
+class HeadlessHost : public Host {
+public:
+    struct Options {
+        double start_seconds = 10 * 3600.0; // 10:00:00
+        std::string date = "01-15-2027";
+        unsigned long long seed = 1;
+        int screen_width_pixels = 800;
+        int screen_height_pixels = 600;
+    };
+
+    struct ShownMessage {
+        MessageBoxRequest request;
+        int answer;
+    };
+
+    HeadlessHost() : HeadlessHost(Options {}) {}
+    explicit HeadlessHost(Options options);
+
+    void attach(Desktop& desktop) { desktop_ = &desktop; }
+
+    // Moves the virtual clock on, firing every due timer tick in time order.
+    void advance(std::int64_t ms);
+    std::int64_t now_ms() const { return now_ms_; }
+
+    void queue_answer(int code) { answers_.push_back(code); }
+    std::vector<ShownMessage> take_messages();
+    std::vector<std::string> take_sounds();
+    int take_beeps();
+    bool ended() const { return ended_; }
+    const std::vector<ShownMessage>& all_messages() const { return all_messages_; }
+
+    int message_box(const MessageBoxRequest& request) override;
+    void play_sound(const std::string& file) override;
+    void beep() override { ++beeps_; }
+    double seconds_since_midnight() override;
+    std::string today() override { return options_.date; }
+    int screen_width_twips() override { return options_.screen_width_pixels * 15; }
+    int screen_height_twips() override { return options_.screen_height_pixels * 15; }
+    unsigned long long seed_salt() override { return options_.seed; }
+    void pause(double seconds) override;
+    void end_program() override { ended_ = true; }
+
+private:
+    // The enabled timer due first, with its due time; nullptr when none runs.
+    Timer* next_due(std::int64_t& due);
+    void run_until(std::int64_t target_ms);
+
+    Options options_;
+    Desktop* desktop_ = nullptr;
+    std::int64_t now_ms_ = 0;
+    // Due time of each armed timer, keyed by its arm serial.
+    std::map<std::uint64_t, std::int64_t> due_by_serial_;
+    std::deque<int> answers_;
+    std::vector<ShownMessage> messages_;
+    std::vector<ShownMessage> all_messages_;
+    std::vector<std::string> sounds_;
+    int beeps_ = 0;
+    bool ended_ = false;
+};
+
+} // namespace cosmo

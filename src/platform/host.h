@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+namespace cosmo {
+
+class Form;
+
+enum class MessageButtons { ok, yes_no };
+enum class MessageIcon { none, exclamation, question, information };
+
+struct MessageBoxRequest {
+    std::string prompt;
+    std::string title;
+    MessageButtons buttons = MessageButtons::ok;
+    MessageIcon icon = MessageIcon::none;
+    int default_button = 1; // 1 = first button, 2 = second
+};
+
+// Button codes a message box returns.
+inline constexpr int answer_ok = 1;
+inline constexpr int answer_yes = 6;
+inline constexpr int answer_no = 7;
+
+// The services a window may ask of the machine it runs on. The Qt host gives
+// real windows, sound and time; the headless host gives a virtual clock and
+// recorded answers for tests and the driver.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual int message_box(const MessageBoxRequest& request) = 0;
+    // Starts a cue and returns at once; a new cue cuts off the one playing.
+    // A missing file plays nothing.
+    virtual void play_sound(const std::string& file) = 0;
+    virtual void beep() = 0;
+
+    virtual double seconds_since_midnight() = 0;
+    virtual std::string today() = 0; // mm-dd-yyyy
+    virtual int screen_width_twips() = 0;
+    virtual int screen_height_twips() = 0;
+    // Mixed into every reseed of the random generator (the driver's --seed).
+    virtual unsigned long long seed_salt() { return 0; }
+
+    // Waits while the loaded windows keep handling events and timers.
+    virtual void pause(double seconds) = 0;
+
+    // The program has ended: stop the event loop.
+    virtual void end_program() = 0;
+
+    // Lifecycle notices for a host that shows windows.
+    virtual void form_loaded(Form&) {}
+    virtual void form_unloaded(Form&) {}
+};
+
+} // namespace cosmo

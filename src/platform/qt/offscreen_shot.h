@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace cosmo {
+
+class Form;
+
+// Renders a loaded window through the Qt renderer on the offscreen platform
+// and writes it as a PNG file. On failure returns false and sets error.
+bool save_form_png(const Form& form, const std::string& file, std::string& error);
+
+} // namespace cosmo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/headless/headless_host.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cosmo {
+
+class App;
+class Control;
+class Desktop;
+class Form;
+
+struct DriverOptions {
+    std::string dir; // empty: the content folder beside the executable
+    HeadlessHost::Options host;
+    std::vector<int> answers;
+};
+
+// Parses the driver's command-line options; on a fault returns nothing and
+// sets error.
+std::optional<DriverOptions> parse_driver_options(const std::vector<std::string>& args,
+                                                  std::string& error);
+
+// The game on the headless host, driven one command line at a time.
+class Driver {
+public:
+    explicit Driver(DriverOptions options);
+    ~Driver();
+
+    // Starts the game in the working folder; false when the folder is unusable.
+    bool start(std::string& error);
+    // Runs one command line and returns its one-line answer.
+    std::string execute(const std::string& line);
+    bool quit_requested() const { return quit_; }
+
+private:
+    std::string command(const std::string& verb, const std::string& rest);
+    Form* form_named(const std::string& name, std::string& error) const;
+    Control* control_at(const std::string& ref, std::string& error) const;
+    std::string get(const std::string& ref);
+    std::string dump(const std::string& form_name);
+
+    DriverOptions options_;
+    HeadlessHost host_;
+    std::unique_ptr<Desktop> desktop_;
+    std::unique_ptr<App> app_;
+    bool quit_ = false;
+};
+
+// The folder that holds the executable's content ("content" beside it).
+std::string default_content_dir();
+
+} // namespace cosmo
