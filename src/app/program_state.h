@@ -26,6 +26,8 @@ struct ProgramState {
     std::string player_first_name;
     std::vector<std::string> player_names; // in order of first appearance
     int player_name_count = 0;
+    // Set once the player has been told that the player file cannot be written.
+    bool player_file_warning_shown = false;
 
     Catalogue catalogue;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cosmo {
+
+class RichTextBox;
+
+// A subject's essay cut into paragraphs by the game's fixed rules.
+struct Essay {
+    // paragraphs[1 .. paragraph_count]; index 0 is unused. The last one may
+    // be empty when the file ends with an empty line.
+    std::vector<std::string> paragraphs;
+    int paragraph_count = 0;
+    bool found = false; // false: the file was missing and a notice stands in
+};
+
+// Where a clue's sentence lies in the joined essay text.
+struct ClueSpan {
+    int start = 0;           // sentence start in the joined text
+    int length = 0;          // 0 when the paragraph or sentence does not exist
+    int paragraph_start = 0; // start of the sentence's paragraph
+};
+
+// Cuts an essay file's text into paragraphs.
+Essay cut_essay(const std::string& file_text);
+// Reads "a" + subject + ".txt" from the working folder and cuts it.
+Essay read_essay(int subject);
+// Cuts one paragraph into its sentences (index 0 = sentence 1).
+std::vector<std::string> cut_sentences(const std::string& paragraph);
+// Paragraph 1, then CR LF CR LF and each further paragraph.
+std::string joined_text(const Essay& essay);
+ClueSpan locate_clue_sentence(const Essay& essay, int paragraph, int sentence);
+// Puts the joined text into the box and sets each span (start, length) bold.
+void show_essay(RichTextBox& box, const std::string& joined,
+                const std::vector<std::pair<int, int>>& bold_spans);
+
+} // namespace cosmo
