@@ -9,14 +9,14 @@ namespace {
 
 // A window with two timers that records the order of their ticks.
 class TickForm : public Form {
-public:
+  public:
     explicit TickForm(Desktop& d) : Form(d, "tick_form") {}
     std::vector<std::string> ticks;
     bool allow_close = true;
     int loads = 0;
     Label* label = nullptr;
 
-protected:
+  protected:
     void build() override {
         label = &add_label("caption_label");
         Timer& fast = add_timer("fast_timer", 100);
@@ -39,8 +39,8 @@ TEST(HeadlessHost, FiresTimerTicksInTimeOrder) {
     Fixture f;
     f.form.show();
     f.host.advance(500);
-    EXPECT_EQ(f.form.ticks, (std::vector<std::string> {"fast", "fast", "slow", "fast", "fast",
-                                                        "fast", "slow"}));
+    EXPECT_EQ(f.form.ticks,
+              (std::vector<std::string> {"fast", "fast", "slow", "fast", "fast", "fast", "slow"}));
     EXPECT_EQ(f.host.now_ms(), 500);
 }
 

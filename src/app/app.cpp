@@ -15,17 +15,15 @@
 namespace cosmo {
 
 App::App(Desktop& desktop_)
-    : desktop {desktop_},
-      startup_form {std::make_unique<StartupForm>(*this)},
-      name_form {std::make_unique<NameForm>(*this)},
-      welcome_form {std::make_unique<WelcomeForm>(*this)},
+    : desktop {desktop_}, startup_form {std::make_unique<StartupForm>(*this)},
+      name_form {std::make_unique<NameForm>(*this)}, welcome_form {std::make_unique<WelcomeForm>(
+                                                         *this)},
       definitions_form {std::make_unique<DefinitionsForm>(*this)},
       good_bye_form {std::make_unique<GoodByeForm>(*this)},
       show_scores_form {std::make_unique<ShowScoresForm>(*this)},
-      solarez {std::make_unique<Solarez>(*this)},
-      solartz {std::make_unique<Solartz>(*this)},
-      solar_iq {std::make_unique<SolarIq>(*this)},
-      solarez_study {std::make_unique<SolarezStudy>(*this)} {}
+      solarez {std::make_unique<Solarez>(*this)}, solartz {std::make_unique<Solartz>(*this)},
+      solar_iq {std::make_unique<SolarIq>(*this)}, solarez_study {
+                                                       std::make_unique<SolarezStudy>(*this)} {}
 
 App::~App() = default;
 

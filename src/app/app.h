@@ -20,7 +20,7 @@ class SolarezStudy;
 
 // The whole game: the program-wide state and one default instance of every window.
 class App {
-public:
+  public:
     explicit App(Desktop& desktop);
     ~App();
     App(const App&) = delete;

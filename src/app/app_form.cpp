@@ -7,7 +7,9 @@ namespace cosmo {
 
 AppForm::AppForm(App& app, std::string name) : Form(app.desktop, std::move(name)), app_ {app} {}
 
-ProgramState& AppForm::state() const { return app_.state; }
+ProgramState& AppForm::state() const {
+    return app_.state;
+}
 
 void AppForm::centre_on_screen(int lift_twips) {
     Host& host = desktop().host();

@@ -10,17 +10,17 @@ struct ProgramState;
 // A window of the game: a form that knows the program-wide state and the
 // other windows.
 class AppForm : public Form {
-public:
+  public:
     AppForm(App& app, std::string name);
 
-protected:
+  protected:
     App& app() const { return app_; }
     ProgramState& state() const;
 
     // Left = (screen - window) / 2, top likewise less lift_twips (200 for most windows).
     void centre_on_screen(int lift_twips = 200);
 
-private:
+  private:
     App& app_;
 };
 

@@ -4,6 +4,8 @@ namespace cosmo {
 
 DefinitionsForm::DefinitionsForm(App& app) : AppForm(app, "definitions_form") {}
 
-void DefinitionsForm::build() { set_caption("Cosmolark Help"); }
+void DefinitionsForm::build() {
+    set_caption("Cosmolark Help");
+}
 
 } // namespace cosmo

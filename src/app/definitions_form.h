@@ -5,10 +5,10 @@
 namespace cosmo {
 
 class DefinitionsForm : public AppForm {
-public:
+  public:
     explicit DefinitionsForm(App& app);
 
-protected:
+  protected:
     void build() override;
 };
 

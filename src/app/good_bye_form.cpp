@@ -4,6 +4,8 @@ namespace cosmo {
 
 GoodByeForm::GoodByeForm(App& app) : AppForm(app, "Good_bye_form") {}
 
-void GoodByeForm::build() { set_caption("Cosmolark"); }
+void GoodByeForm::build() {
+    set_caption("Cosmolark");
+}
 
 } // namespace cosmo

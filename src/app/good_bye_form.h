@@ -5,10 +5,10 @@
 namespace cosmo {
 
 class GoodByeForm : public AppForm {
-public:
+  public:
     explicit GoodByeForm(App& app);
 
-protected:
+  protected:
     void build() override;
 };
 

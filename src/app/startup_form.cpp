@@ -4,6 +4,8 @@ namespace cosmo {
 
 StartupForm::StartupForm(App& app) : AppForm(app, "startup_form") {}
 
-void StartupForm::build() { set_caption("Cosmolark"); }
+void StartupForm::build() {
+    set_caption("Cosmolark");
+}
 
 } // namespace cosmo

@@ -5,10 +5,10 @@
 namespace cosmo {
 
 class StartupForm : public AppForm {
-public:
+  public:
     explicit StartupForm(App& app);
 
-protected:
+  protected:
     void build() override;
 };
 

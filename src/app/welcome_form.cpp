@@ -4,6 +4,8 @@ namespace cosmo {
 
 WelcomeForm::WelcomeForm(App& app) : AppForm(app, "welcome_form") {}
 
-void WelcomeForm::build() { set_caption(" Welcome to Cosmolark !"); }
+void WelcomeForm::build() {
+    set_caption(" Welcome to Cosmolark !");
+}
 
 } // namespace cosmo

@@ -5,10 +5,10 @@
 namespace cosmo {
 
 class WelcomeForm : public AppForm {
-public:
+  public:
     explicit WelcomeForm(App& app);
 
-protected:
+  protected:
     void build() override;
 };
 

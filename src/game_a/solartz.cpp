@@ -4,6 +4,8 @@ namespace cosmo {
 
 Solartz::Solartz(App& app) : AppForm(app, "solartz") {}
 
-void Solartz::build() { set_caption("Cosmolark"); }
+void Solartz::build() {
+    set_caption("Cosmolark");
+}
 
 } // namespace cosmo

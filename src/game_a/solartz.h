@@ -5,10 +5,10 @@
 namespace cosmo {
 
 class Solartz : public AppForm {
-public:
+  public:
     explicit Solartz(App& app);
 
-protected:
+  protected:
     void build() override;
 };
 

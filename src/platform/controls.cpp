@@ -12,25 +12,43 @@ namespace cosmo {
 
 std::string_view kind_name(ControlKind kind) {
     switch (kind) {
-    case ControlKind::label: return "label";
-    case ControlKind::command_button: return "command_button";
-    case ControlKind::image: return "image";
-    case ControlKind::shape: return "shape";
-    case ControlKind::line: return "line";
-    case ControlKind::text_box: return "text_box";
-    case ControlKind::list_box: return "list_box";
-    case ControlKind::menu_item: return "menu_item";
-    case ControlKind::timer: return "timer";
-    case ControlKind::rich_text_box: return "rich_text_box";
+    case ControlKind::label:
+        return "label";
+    case ControlKind::command_button:
+        return "command_button";
+    case ControlKind::image:
+        return "image";
+    case ControlKind::shape:
+        return "shape";
+    case ControlKind::line:
+        return "line";
+    case ControlKind::text_box:
+        return "text_box";
+    case ControlKind::list_box:
+        return "list_box";
+    case ControlKind::menu_item:
+        return "menu_item";
+    case ControlKind::timer:
+        return "timer";
+    case ControlKind::rich_text_box:
+        return "rich_text_box";
     }
     return "control";
 }
 
 namespace {
-std::string_view name_of(Alignment a) { return a == Alignment::center ? "center" : "left"; }
-std::string_view name_of(BackStyle s) { return s == BackStyle::opaque ? "opaque" : "transparent"; }
-std::string_view name_of(BorderStyle s) { return s == BorderStyle::solid ? "solid" : "none"; }
-std::string_view name_of(ShapeType s) { return s == ShapeType::oval ? "oval" : "rectangle"; }
+std::string_view name_of(Alignment a) {
+    return a == Alignment::center ? "center" : "left";
+}
+std::string_view name_of(BackStyle s) {
+    return s == BackStyle::opaque ? "opaque" : "transparent";
+}
+std::string_view name_of(BorderStyle s) {
+    return s == BorderStyle::solid ? "solid" : "none";
+}
+std::string_view name_of(ShapeType s) {
+    return s == ShapeType::oval ? "oval" : "rectangle";
+}
 
 void write_font(PropertyWriter& out, const Font& font) {
     out.write("font_name", font.name);
@@ -48,8 +66,12 @@ void Control::changed() {
     form_.control_changed();
 }
 
-void Control::bring_to_front() { assign(z_, form_.next_front_z()); }
-void Control::send_to_back() { assign(z_, form_.next_back_z()); }
+void Control::bring_to_front() {
+    assign(z_, form_.next_front_z());
+}
+void Control::send_to_back() {
+    assign(z_, form_.next_back_z());
+}
 
 void Control::click() {
     if (on_click) on_click();
@@ -288,7 +310,8 @@ template <typename F> void RichTextBox::format_selection(F&& apply) {
     int start = sel_start_;
     int length = sel_length_;
     content_.clamp(start, length);
-    for (int i = start; i < start + length; ++i) apply(content_.formats[static_cast<std::size_t>(i)]);
+    for (int i = start; i < start + length; ++i)
+        apply(content_.formats[static_cast<std::size_t>(i)]);
     if (length > 0) changed();
 }
 

@@ -44,7 +44,7 @@ struct Font {
 // A named element of a window. Its properties are the game's state: handlers
 // read them back, so every setter records a change only when the value moves.
 class Control {
-public:
+  public:
     Control(Form& form, ControlKind kind, std::string name, int index);
     virtual ~Control() = default;
     Control(const Control&) = delete;
@@ -106,7 +106,7 @@ public:
     // Writes every property by its driver name.
     virtual void describe(PropertyWriter& out) const;
 
-protected:
+  protected:
     template <typename T, typename V> void assign(T& field, V&& value) {
         if (field == value) return;
         field = std::forward<V>(value);
@@ -114,7 +114,7 @@ protected:
     }
     void changed();
 
-private:
+  private:
     friend class Form;
     Form& form_;
     ControlKind kind_;
@@ -134,7 +134,7 @@ private:
 
 // Shared by the controls that show text in a font and colours.
 class TextControl : public Control {
-public:
+  public:
     using Control::Control;
     const std::string& caption() const { return caption_; }
     void set_caption(std::string caption) { assign(caption_, std::move(caption)); }
@@ -150,7 +150,7 @@ public:
     void set_back_color(int color) { assign(back_color_, color); }
     void describe(PropertyWriter& out) const override;
 
-private:
+  private:
     std::string caption_;
     Font font_;
     int fore_color_ = window_text;
@@ -158,7 +158,7 @@ private:
 };
 
 class Label : public TextControl {
-public:
+  public:
     Label(Form& form, std::string name, int index);
     Alignment alignment() const { return alignment_; }
     void set_alignment(Alignment a) { assign(alignment_, a); }
@@ -168,19 +168,19 @@ public:
     void set_back_style(BackStyle style) { assign(back_style_, style); }
     void describe(PropertyWriter& out) const override;
 
-private:
+  private:
     Alignment alignment_ = Alignment::left;
     bool word_wrap_ = true;
     BackStyle back_style_ = BackStyle::transparent;
 };
 
 class CommandButton : public TextControl {
-public:
+  public:
     CommandButton(Form& form, std::string name, int index);
 };
 
 class Image : public Control {
-public:
+  public:
     Image(Form& form, std::string name, int index);
     // The file name of the picture shown, "" for none.
     const std::string& picture() const { return picture_; }
@@ -190,14 +190,14 @@ public:
     void set_stretch(bool stretch) { assign(stretch_, stretch); }
     void describe(PropertyWriter& out) const override;
 
-private:
+  private:
     std::string picture_;
     bool stretch_ = false;
 };
 
 // Rectangles, ovals and lines share border properties.
 class Shape : public Control {
-public:
+  public:
     Shape(Form& form, std::string name, int index, ControlKind kind = ControlKind::shape);
     ShapeType shape() const { return shape_; }
     void set_shape(ShapeType shape) { assign(shape_, shape); }
@@ -213,7 +213,7 @@ public:
     void set_back_color(int color) { assign(back_color_, color); }
     void describe(PropertyWriter& out) const override;
 
-private:
+  private:
     ShapeType shape_ = ShapeType::rectangle;
     BorderStyle border_style_ = BorderStyle::solid;
     int border_width_ = 1;
@@ -224,12 +224,12 @@ private:
 
 // A straight line from (left, top) to (left + width, top + height).
 class Line : public Shape {
-public:
+  public:
     Line(Form& form, std::string name, int index);
 };
 
 class TextBox : public TextControl {
-public:
+  public:
     TextBox(Form& form, std::string name, int index);
     const std::string& text() const { return text_; }
     // Replaces the text and fires the change event.
@@ -237,12 +237,12 @@ public:
     std::function<void()> on_change;
     void describe(PropertyWriter& out) const override;
 
-private:
+  private:
     std::string text_;
 };
 
 class ListBox : public TextControl {
-public:
+  public:
     ListBox(Form& form, std::string name, int index);
     const std::vector<std::string>& items() const { return items_; }
     void add_item(std::string item);
@@ -254,13 +254,13 @@ public:
     std::string text() const;
     void describe(PropertyWriter& out) const override;
 
-private:
+  private:
     std::vector<std::string> items_;
     int list_index_ = -1;
 };
 
 class MenuItem : public Control {
-public:
+  public:
     MenuItem(Form& form, std::string name, int index, MenuItem* parent);
     MenuItem* parent() const { return parent_; }
     const std::string& caption() const { return caption_; }
@@ -269,14 +269,14 @@ public:
     void set_checked(bool checked) { assign(checked_, checked); }
     void describe(PropertyWriter& out) const override;
 
-private:
+  private:
     MenuItem* parent_;
     std::string caption_;
     bool checked_ = false;
 };
 
 class Timer : public Control {
-public:
+  public:
     Timer(Form& form, std::string name, int index);
     int interval() const { return interval_; }
     void set_interval(int ms);
@@ -288,14 +288,14 @@ public:
     void tick();
     void describe(PropertyWriter& out) const override;
 
-private:
+  private:
     void rearm();
     int interval_ = 0;
     std::uint64_t arm_serial_ = 0;
 };
 
 class RichTextBox : public Control {
-public:
+  public:
     RichTextBox(Form& form, std::string name, int index);
 
     const RichText& content() const { return content_; }
@@ -327,7 +327,7 @@ public:
     std::uint64_t caret_serial() const { return caret_serial_; }
     void describe(PropertyWriter& out) const override;
 
-private:
+  private:
     template <typename F> void format_selection(F&& apply);
     RichText content_;
     int sel_start_ = 0;

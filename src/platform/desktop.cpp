@@ -11,7 +11,9 @@ Desktop::Desktop(Host& host) : host_ {host} {}
 
 Desktop::~Desktop() = default;
 
-void Desktop::register_form(Form& form) { forms_.push_back(&form); }
+void Desktop::register_form(Form& form) {
+    forms_.push_back(&form);
+}
 
 Form* Desktop::find_form(std::string_view name) const {
     for (Form* f : forms_)
@@ -19,7 +21,9 @@ Form* Desktop::find_form(std::string_view name) const {
     return nullptr;
 }
 
-std::vector<Form*> Desktop::loaded_forms() const { return load_order_; }
+std::vector<Form*> Desktop::loaded_forms() const {
+    return load_order_;
+}
 
 void Desktop::randomize() {
     // The clock's reading in hundredths of a second picks the sequence, as a
@@ -32,7 +36,8 @@ void Desktop::randomize() {
 void Desktop::end_program() {
     if (ended_) return;
     ended_ = true;
-    for (Form* f : std::vector<Form*>(load_order_)) f->force_unload();
+    for (Form* f : std::vector<Form*>(load_order_))
+        f->force_unload();
     host_.end_program();
 }
 
@@ -49,10 +54,13 @@ void Desktop::form_unloaded(Form& form) {
 
 void Desktop::retire(std::vector<std::unique_ptr<Control>> controls) {
     // Freed when the outermost event scope closes, never in the middle of a handler.
-    for (auto& c : controls) retired_.push_back(std::move(c));
+    for (auto& c : controls)
+        retired_.push_back(std::move(c));
 }
 
-Desktop::EventScope::EventScope(Desktop& desktop) : desktop_ {desktop} { ++desktop_.event_depth_; }
+Desktop::EventScope::EventScope(Desktop& desktop) : desktop_ {desktop} {
+    ++desktop_.event_depth_;
+}
 
 Desktop::EventScope::~EventScope() {
     if (--desktop_.event_depth_ > 0) return;

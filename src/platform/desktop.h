@@ -16,7 +16,7 @@ class Form;
 // The set of windows of one run, and the services they share: the host, the
 // random generator and the rules of when the program ends.
 class Desktop {
-public:
+  public:
     explicit Desktop(Host& host);
     ~Desktop();
 
@@ -47,13 +47,13 @@ public:
     // closes, so a handler may go on touching them safely; and when the
     // outermost scope closes with no window loaded, the program ends quietly.
     class EventScope {
-    public:
+      public:
         explicit EventScope(Desktop& desktop);
         ~EventScope();
         EventScope(const EventScope&) = delete;
         EventScope& operator=(const EventScope&) = delete;
 
-    private:
+      private:
         Desktop& desktop_;
     };
 
@@ -63,7 +63,7 @@ public:
     void form_loaded(Form& form);
     void form_unloaded(Form& form);
 
-private:
+  private:
     Host& host_;
     Random random_;
     std::vector<Form*> forms_;

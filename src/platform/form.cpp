@@ -44,9 +44,15 @@ void Form::hide() {
     changed();
 }
 
-bool Form::unload() { return finish_unload(true, false); }
-bool Form::close_by_user() { return finish_unload(true, true); }
-void Form::force_unload() { finish_unload(false, false); }
+bool Form::unload() {
+    return finish_unload(true, false);
+}
+bool Form::close_by_user() {
+    return finish_unload(true, true);
+}
+void Form::force_unload() {
+    finish_unload(false, false);
+}
 
 bool Form::finish_unload(bool ask, bool by_user) {
     if (!loaded_) return true;
@@ -129,13 +135,15 @@ std::string Form::hand_picture() const {
 
 int Form::next_front_z() {
     int z = 0;
-    for (const auto& c : controls_) z = std::max(z, c->z() + 1);
+    for (const auto& c : controls_)
+        z = std::max(z, c->z() + 1);
     return z;
 }
 
 int Form::next_back_z() {
     int z = 0;
-    for (const auto& c : controls_) z = std::min(z, c->z() - 1);
+    for (const auto& c : controls_)
+        z = std::min(z, c->z() - 1);
     return z;
 }
 

@@ -16,7 +16,7 @@ class PropertyWriter;
 // window's module state); its controls exist only while it is loaded and are
 // built afresh in their design state at every load.
 class Form {
-public:
+  public:
     Form(Desktop& desktop, std::string name);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -71,7 +71,7 @@ public:
 
     void describe(PropertyWriter& out) const;
 
-protected:
+  protected:
     // Builds the controls in their design state.
     virtual void build() = 0;
     virtual void on_load() {}
@@ -86,20 +86,28 @@ protected:
     void set_controls_in_twips(bool twips) { controls_in_twips_ = twips; }
     void set_design_size(int width_twips, int height_twips);
 
+  public:
+    // Control creation, for build() and the design builders that serve it.
     template <typename T, typename... Args> T& add(std::string name, int index, Args&&... args) {
-        auto control = std::make_unique<T>(*this, std::move(name), index,
-                                           std::forward<Args>(args)...);
+        auto control =
+            std::make_unique<T>(*this, std::move(name), index, std::forward<Args>(args)...);
         T& ref = *control;
         ref.z_ = static_cast<int>(controls_.size());
         controls_.push_back(std::move(control));
         return ref;
     }
-    Label& add_label(std::string name, int index = -1) { return add<Label>(std::move(name), index); }
+    Label& add_label(std::string name, int index = -1) {
+        return add<Label>(std::move(name), index);
+    }
     CommandButton& add_button(std::string name, int index = -1) {
         return add<CommandButton>(std::move(name), index);
     }
-    Image& add_image(std::string name, int index = -1) { return add<Image>(std::move(name), index); }
-    Shape& add_shape(std::string name, int index = -1) { return add<Shape>(std::move(name), index); }
+    Image& add_image(std::string name, int index = -1) {
+        return add<Image>(std::move(name), index);
+    }
+    Shape& add_shape(std::string name, int index = -1) {
+        return add<Shape>(std::move(name), index);
+    }
     Line& add_line(std::string name, int index = -1) { return add<Line>(std::move(name), index); }
     TextBox& add_text_box(std::string name, int index = -1) {
         return add<TextBox>(std::move(name), index);
@@ -114,7 +122,7 @@ protected:
         return add<RichTextBox>(std::move(name), index);
     }
 
-private:
+  private:
     bool finish_unload(bool ask, bool by_user);
     void changed() { ++revision_; }
 

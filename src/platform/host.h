@@ -26,7 +26,7 @@ inline constexpr int answer_no = 7;
 // real windows, sound and time; the headless host gives a virtual clock and
 // recorded answers for tests and the driver.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     virtual int message_box(const MessageBoxRequest& request) = 0;

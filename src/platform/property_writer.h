@@ -10,7 +10,7 @@ namespace cosmo {
 // Receives the properties of a form or control by name, so that tools such
 // as the driver can show them without knowing every control kind.
 class PropertyWriter {
-public:
+  public:
     virtual ~PropertyWriter() = default;
     virtual void write(std::string_view name, std::string_view value) = 0;
     virtual void write(std::string_view name, int value) = 0;

@@ -8,10 +8,18 @@ namespace cosmo {
 inline constexpr int twips_per_pixel = 15;
 
 // Colours are red + 256 green + 65536 blue, as the game stores them.
-constexpr int rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
-constexpr int red_of(int color) { return color & 0xFF; }
-constexpr int green_of(int color) { return (color >> 8) & 0xFF; }
-constexpr int blue_of(int color) { return (color >> 16) & 0xFF; }
+constexpr int rgb(int red, int green, int blue) {
+    return red + 256 * green + 65536 * blue;
+}
+constexpr int red_of(int color) {
+    return color & 0xFF;
+}
+constexpr int green_of(int color) {
+    return (color >> 8) & 0xFF;
+}
+constexpr int blue_of(int color) {
+    return (color >> 16) & 0xFF;
+}
 
 inline constexpr int black = rgb(0, 0, 0);
 inline constexpr int white = rgb(255, 255, 255);

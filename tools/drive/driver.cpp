@@ -67,14 +67,20 @@ std::vector<std::string> split_dots(const std::string& ref) {
     return parts;
 }
 
-std::string_view button_set_name(MessageButtons b) { return b == MessageButtons::yes_no ? "yes_no" : "ok"; }
+std::string_view button_set_name(MessageButtons b) {
+    return b == MessageButtons::yes_no ? "yes_no" : "ok";
+}
 
 std::string_view icon_name(MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::exclamation: return "exclamation";
-    case MessageIcon::question: return "question";
-    case MessageIcon::information: return "information";
-    case MessageIcon::none: break;
+    case MessageIcon::exclamation:
+        return "exclamation";
+    case MessageIcon::question:
+        return "question";
+    case MessageIcon::information:
+        return "information";
+    case MessageIcon::none:
+        break;
     }
     return "none";
 }
@@ -152,7 +158,8 @@ bool Driver::start(std::string& error) {
         error = "cannot use the folder " + dir;
         return false;
     }
-    for (int code : options_.answers) host_.queue_answer(code);
+    for (int code : options_.answers)
+        host_.queue_answer(code);
     desktop_ = std::make_unique<Desktop>(host_);
     host_.attach(*desktop_);
     app_ = std::make_unique<App>(*desktop_);
@@ -343,7 +350,8 @@ std::string Driver::command(const std::string& verb, const std::string& rest) {
     }
     if (verb == "answer") {
         long long code = 0;
-        if (!parse_int(rest, code) || (code != answer_ok && code != answer_yes && code != answer_no))
+        if (!parse_int(rest, code) ||
+            (code != answer_ok && code != answer_yes && code != answer_no))
             return "error: answer takes 1, 6 or 7";
         host_.queue_answer(static_cast<int>(code));
         return "ok";

@@ -27,7 +27,7 @@ std::optional<DriverOptions> parse_driver_options(const std::vector<std::string>
 
 // The game on the headless host, driven one command line at a time.
 class Driver {
-public:
+  public:
     explicit Driver(DriverOptions options);
     ~Driver();
 
@@ -37,7 +37,7 @@ public:
     std::string execute(const std::string& line);
     bool quit_requested() const { return quit_; }
 
-private:
+  private:
     std::string command(const std::string& verb, const std::string& rest);
     Form* form_named(const std::string& name, std::string& error) const;
     Control* control_at(const std::string& ref, std::string& error) const;

@@ -9,11 +9,21 @@ std::string json_quote(std::string_view text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20 || c >= 0x7F) {
                 char buf[8];
@@ -49,7 +59,9 @@ void JsonObjectWriter::write(std::string_view name, double value) {
 void JsonObjectWriter::write(std::string_view name, bool value) {
     write_raw(name, value ? "true" : "false");
 }
-void JsonObjectWriter::write_null(std::string_view name) { write_raw(name, "null"); }
+void JsonObjectWriter::write_null(std::string_view name) {
+    write_raw(name, "null");
+}
 
 void JsonObjectWriter::write(std::string_view name, const std::vector<std::string>& values) {
     std::string out = "[";
@@ -60,8 +72,7 @@ void JsonObjectWriter::write(std::string_view name, const std::vector<std::strin
     write_raw(name, out + "]");
 }
 
-void JsonObjectWriter::write(std::string_view name,
-                             const std::vector<std::pair<int, int>>& spans) {
+void JsonObjectWriter::write(std::string_view name, const std::vector<std::pair<int, int>>& spans) {
     std::string out = "[";
     for (std::size_t i = 0; i < spans.size(); ++i) {
         if (i) out += ',';

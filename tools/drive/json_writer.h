@@ -15,7 +15,7 @@ std::string json_number(double value);
 
 // Collects properties as JSON texts, to print as one object or look one up.
 class JsonObjectWriter : public PropertyWriter {
-public:
+  public:
     void write(std::string_view name, std::string_view value) override;
     void write(std::string_view name, int value) override;
     void write(std::string_view name, double value) override;
@@ -31,7 +31,7 @@ public:
     const std::string* find(std::string_view name) const;
     std::string object() const;
 
-private:
+  private:
     std::vector<std::pair<std::string, std::string>> fields_;
 };
 

@@ -61,9 +61,8 @@ int main(int argc, char** argv) {
         lines.push_back(line);
     }
 
-    fs::path work = fs::temp_directory_path() /
-                    ("cosmolark-scenario-" + script.stem().string() + "-" +
-                     std::to_string(::getpid()));
+    fs::path work = fs::temp_directory_path() / ("cosmolark-scenario-" + script.stem().string() +
+                                                 "-" + std::to_string(::getpid()));
     fs::remove_all(work);
     fs::create_directories(work);
     bool copy_content = true;
@@ -72,7 +71,8 @@ int main(int argc, char** argv) {
     for (const auto& line : lines) {
         if (line.rfind("@options", 0) == 0) {
             std::istringstream words(line.substr(8));
-            for (std::string w; words >> w;) option_args.push_back(w);
+            for (std::string w; words >> w;)
+                option_args.push_back(w);
         } else if (line.rfind("@file ", 0) == 0) {
             std::istringstream words(line.substr(6));
             std::string source, target;
@@ -83,8 +83,7 @@ int main(int argc, char** argv) {
             copy_content = false;
         }
     }
-    if (copy_content)
-        fs::copy(cosmo::default_content_dir(), work, fs::copy_options::recursive);
+    if (copy_content) fs::copy(cosmo::default_content_dir(), work, fs::copy_options::recursive);
     for (const auto& [src, target] : fixtures) {
         std::error_code ec;
         fs::copy_file(src, work / target, fs::copy_options::overwrite_existing, ec);

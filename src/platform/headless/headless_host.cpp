@@ -25,7 +25,9 @@ int HeadlessHost::message_box(const MessageBoxRequest& request) {
     return answer;
 }
 
-void HeadlessHost::play_sound(const std::string& file) { sounds_.push_back(file); }
+void HeadlessHost::play_sound(const std::string& file) {
+    sounds_.push_back(file);
+}
 
 double HeadlessHost::seconds_since_midnight() {
     double seconds = options_.start_seconds + static_cast<double>(now_ms_) / 1000.0;
@@ -36,9 +38,13 @@ std::vector<HeadlessHost::ShownMessage> HeadlessHost::take_messages() {
     return std::exchange(messages_, {});
 }
 
-std::vector<std::string> HeadlessHost::take_sounds() { return std::exchange(sounds_, {}); }
+std::vector<std::string> HeadlessHost::take_sounds() {
+    return std::exchange(sounds_, {});
+}
 
-int HeadlessHost::take_beeps() { return std::exchange(beeps_, 0); }
+int HeadlessHost::take_beeps() {
+    return std::exchange(beeps_, 0);
+}
 
 Timer* HeadlessHost::next_due(std::int64_t& due) {
     Timer* first = nullptr;
@@ -51,8 +57,8 @@ Timer* HeadlessHost::next_due(std::int64_t& due) {
             if (!timer->running()) continue;
             // A timer armed since the last look starts counting now.
             auto found = due_by_serial_.find(timer->arm_serial());
-            std::int64_t when = found != due_by_serial_.end() ? found->second
-                                                              : now_ms_ + timer->interval();
+            std::int64_t when =
+                found != due_by_serial_.end() ? found->second : now_ms_ + timer->interval();
             live[timer->arm_serial()] = when;
             if (!first || when < due) {
                 first = timer;

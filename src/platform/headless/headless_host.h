@@ -17,7 +17,7 @@ class Timer;
 // moves only when told to, a timer scheduler over every loaded window,
 // message boxes answered from a queue, and a record of cues and beeps.
 class HeadlessHost : public Host {
-public:
+  public:
     struct Options {
         double start_seconds = 10 * 3600.0; // 10:00:00
         std::string date = "01-15-2027";
@@ -58,7 +58,7 @@ public:
     void pause(double seconds) override;
     void end_program() override { ended_ = true; }
 
-private:
+  private:
     // The enabled timer due first, with its due time; nullptr when none runs.
     Timer* next_due(std::int64_t& due);
     void run_until(std::int64_t target_ms);
