@@ -13,7 +13,8 @@ cmake --build build-test -j "$jobs"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCOSMOLARK_WERROR=ON \
     -DCOSMOLARK_SANITIZE=ON -DCOSMOLARK_TESTS_ONLY=ON
-cmake --build build-asan -j "$jobs"
+# The asset generators run during the build; Qt's own allocations would read as leaks there.
+ASAN_OPTIONS=detect_leaks=0 cmake --build build-asan -j "$jobs"
 (cd build-asan && ctest --output-on-failure -j "$jobs" -LE qt)
 
 if [ -x fuzz/run.sh ]; then fuzz/run.sh 5; fi

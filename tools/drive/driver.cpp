@@ -7,6 +7,7 @@
 #include "platform/qt/offscreen_shot.h"
 
 #include <charconv>
+#include <exception>
 #include <cstdio>
 #include <filesystem>
 #include <unistd.h>
@@ -245,7 +246,12 @@ std::string Driver::execute(const std::string& raw) {
     std::string verb = line.substr(0, space);
     std::string rest = space == std::string::npos ? std::string {} : line.substr(space + 1);
     if (verb.empty()) return "error: empty command";
-    return command(verb, rest);
+    try {
+        return command(verb, rest);
+    } catch (const std::exception& e) {
+        // A fault in the game must not take the driver down with it.
+        return std::string {"error: "} + e.what();
+    }
 }
 
 std::string Driver::command(const std::string& verb, const std::string& rest) {
