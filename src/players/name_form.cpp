@@ -1,9 +1,175 @@
 #include "players/name_form.h"
 
+#include "app/app.h"
+#include "app/navigation.h"
+#include "app/sound_cues.h"
+#include "app/welcome_form.h"
+#include "platform/desktop.h"
+#include "players/player_file.h"
+
+#include <algorithm>
+#include <cctype>
+
 namespace cosmo {
+
+namespace {
+
+std::string lower_case(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+Label& add_text(Form& form, const char* name, int index, const char* caption, int top, int height,
+                const Font& font, int colour, Alignment alignment) {
+    Label& label = form.add_label(name, index);
+    label.set_caption(caption);
+    label.move(40, top, 560, height);
+    label.set_font(font);
+    label.set_fore_color(colour);
+    label.set_alignment(alignment);
+    return label;
+}
+
+} // namespace
+
+std::string first_name_of(const std::string& name) {
+    return name.substr(0, name.find(' '));
+}
 
 NameForm::NameForm(App& app) : AppForm(app, "name_form") {}
 
-void NameForm::build() { set_caption(" Cosmolark"); }
+void NameForm::build() {
+    set_caption(" Cosmolark");
+    set_design_size(9600, 7200);
+
+    Image& decoration = add_image("Image1");
+    decoration.set_picture("signin_decoration.png");
+    decoration.set_stretch(true);
+    decoration.move(24, 16, 72, 72);
+
+    add_text(*this, "Label1", 1, "Welcome to Cosmolark", 18, 40,
+             {"Times New Roman", 22, true, false}, yellow, Alignment::center);
+    add_text(*this, "Label1", 0, "Please Sign In", 60, 30, {"Times New Roman", 16, true, false},
+             white, Alignment::center);
+    add_text(*this, "Label2", -1,
+             "First time players, please type your name.  When you're done, click OK.", 112, 24,
+             {"MS Sans Serif", 10, true, false}, white, Alignment::left);
+
+    player_name_textbox_ = &add_text_box("player_name_textbox");
+    player_name_textbox_->move(40, 140, 420, 30);
+    player_name_textbox_->set_font({"Times New Roman", 14, false, false});
+    player_name_textbox_->on_change = [this] { ok_button_->set_enabled(true); };
+    player_name_textbox_->on_key_press = [this](int key) {
+        if (key == key_enter) sign_in_new_player();
+    };
+
+    ok_button_ = &add_button("ok_button");
+    ok_button_->set_caption("OK");
+    ok_button_->move(484, 139, 116, 32);
+    ok_button_->set_font({"MS Sans Serif", 10, true, false});
+    ok_button_->set_enabled(false);
+    ok_button_->on_click = [this] { sign_in_new_player(); };
+
+    add_text(*this, "Label3", -1, "Otherwise, please select your name from the list.", 196, 24,
+             {"MS Sans Serif", 10, true, false}, white, Alignment::left);
+
+    player_name_list_ = &add_list_box("player_name_list");
+    player_name_list_->move(40, 224, 420, 180);
+    player_name_list_->set_font({"Times New Roman", 14, false, false});
+    player_name_list_->on_dblclick = [this] { sign_in_returning_player(); };
+    player_name_list_->on_key_press = [this](int key) {
+        if (key == key_enter) sign_in_returning_player();
+    };
+
+    exit_command_ = &add_button("exit_command");
+    exit_command_->set_caption("Exit");
+    exit_command_->move(484, 372, 116, 32);
+    exit_command_->set_font({"MS Sans Serif", 10, true, false});
+    exit_command_->on_click = [this] { exit_clicked(); };
+
+    Image& hand = add_image("hand_icon_image");
+    hand.set_picture("hand.png");
+    hand.move(0, 0, 32, 32);
+    hand.hide();
+}
+
+void NameForm::on_load() {
+    ProgramState& s = state();
+    set_picture("galaxy4.bmp");
+    s.leaving_by_program = 0;
+    exit_command_->set_mouse_pointer(pointer_custom);
+    ok_button_->set_mouse_pointer(pointer_custom);
+    centre_on_screen(0);
+    const int count = std::min<int>(s.player_name_count, static_cast<int>(s.player_names.size()));
+    for (int i = 0; i < count; ++i)
+        player_name_list_->add_item(s.player_names[static_cast<std::size_t>(i)]);
+}
+
+bool NameForm::on_query_unload(bool) {
+    return confirm_close(app());
+}
+
+void NameForm::refuse(const char* prompt, const char* title) {
+    MessageBoxRequest box;
+    box.prompt = prompt;
+    box.title = title;
+    box.icon = MessageIcon::exclamation;
+    desktop().message_box(box);
+    ok_button_->set_enabled(false);
+}
+
+void NameForm::sign_in_new_player() {
+    ProgramState& s = state();
+    const std::string typed = player_name_textbox_->text();
+    if (typed.empty()) {
+        refuse("You must enter your name to play!", "Name");
+        return;
+    }
+    const std::string typed_lower = lower_case(typed);
+    const int count = std::min<int>(s.player_name_count, static_cast<int>(s.player_names.size()));
+    for (int i = 0; i < count; ++i) {
+        if (lower_case(s.player_names[static_cast<std::size_t>(i)]) == typed_lower) {
+            refuse("Sorry, your first name is already being used by another player.  Please "
+                   "enter your first and last name.",
+                   "Name Error");
+            return;
+        }
+    }
+    // The player file keeps names in double quotes, one record a line: a name
+    // holding a quote or a line break could never be read back.
+    if (!is_storable_name(typed)) {
+        refuse("Sorry, your name cannot contain a double quote (\") or a special character "
+               "such as a tab.  Please type your name again.",
+               "Name");
+        return;
+    }
+    if (s.sound_on == -1) play_musica_cue(desktop());
+    s.player_name = typed;
+    s.player_first_name = first_name_of(typed);
+    s.leaving_by_program = -1;
+    unload();
+    app().welcome_form->load();
+    app().welcome_form->show();
+}
+
+void NameForm::sign_in_returning_player() {
+    // With no entry selected there is no name to take: the key does nothing.
+    if (player_name_list_->list_index() < 0) return;
+    ProgramState& s = state();
+    if (s.sound_on == -1) play_musica_cue(desktop());
+    s.player_name = player_name_list_->text();
+    s.player_first_name = first_name_of(s.player_name);
+    if (auto last = last_level_and_subject(s.player_name)) {
+        s.current_level = last->level;
+        s.current_subject = last->subject;
+    }
+    hand_over_to_level_window(app(), *this);
+}
+
+void NameForm::exit_clicked() {
+    if (state().sound_on == -1) play_musica_cue(desktop());
+    if (ask_quit(app())) show_good_bye(app());
+}
 
 } // namespace cosmo

@@ -2,14 +2,39 @@
 
 #include "app/app_form.h"
 
+#include <string>
+
 namespace cosmo {
 
+class TextBox;
+class ListBox;
+class CommandButton;
+
+// The sign-in window: a new player types a name and goes on to the main menu;
+// a known player picks his name and goes straight back to his last activity.
 class NameForm : public AppForm {
-public:
+  public:
     explicit NameForm(App& app);
 
-protected:
+  protected:
     void build() override;
+    void on_load() override;
+    bool on_query_unload(bool by_user) override;
+
+  private:
+    void sign_in_new_player();
+    void sign_in_returning_player();
+    void exit_clicked();
+    // Shows why a typed name cannot be used; the window stays open.
+    void refuse(const char* prompt, const char* title);
+
+    TextBox* player_name_textbox_ = nullptr;
+    ListBox* player_name_list_ = nullptr;
+    CommandButton* ok_button_ = nullptr;
+    CommandButton* exit_command_ = nullptr;
 };
+
+// The name up to, not including, its first blank; the whole name without one.
+std::string first_name_of(const std::string& name);
 
 } // namespace cosmo
