@@ -1,0 +1,281 @@
+#include "platform/seqfile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace cosmo {
+
+namespace {
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool is_line_end(char c) {
+    return c == '\r' || c == '\n';
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Scans the field that starts at pos and returns the position of the comma or
+// line end that closes it (text.size() at the end of the text).
+std::size_t scan_field(std::string_view text, std::size_t pos, SeqField& field) {
+    const std::size_t n = text.size();
+    while (pos < n && is_blank(text[pos]))
+        ++pos;
+    if (pos < n && text[pos] == '"') {
+        const std::size_t start = pos + 1;
+        std::size_t end = start;
+        while (end < n && text[end] != '"' && !is_line_end(text[end]))
+            ++end;
+        field.text = text.substr(start, end - start);
+        field.quoted = true;
+        pos = end;
+        while (pos < n && text[pos] != ',' && !is_line_end(text[pos]))
+            ++pos;
+        return pos;
+    }
+    const std::size_t start = pos;
+    while (pos < n && text[pos] != ',' && !is_line_end(text[pos]))
+        ++pos;
+    std::size_t end = pos;
+    while (end > start && is_blank(text[end - 1]))
+        --end;
+    field.text = text.substr(start, end - start);
+    field.quoted = false;
+    return pos;
+}
+
+// Consumes one line end (CR LF, CR or LF) at pos, if there is one.
+std::size_t skip_line_end(std::string_view text, std::size_t pos) {
+    if (pos < text.size() && text[pos] == '\r') ++pos;
+    if (pos < text.size() && text[pos] == '\n') ++pos;
+    return pos;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+} // namespace
+
+SeqField SeqReader::read_field() {
+    SeqField field;
+    std::size_t pos = scan_field(text_, pos_, field);
+    if (pos < text_.size() && text_[pos] == ',')
+        ++pos;
+    else
+        pos = skip_line_end(text_, pos);
+    pos_ = pos;
+    return field;
+}
+
+std::string_view SeqReader::read_line() {
+    const std::size_t start = pos_;
+    const std::size_t end = find_line_end(text_, start, pos_);
+    return text_.substr(start, end - start);
+}
+
+std::size_t find_line_end(std::string_view text, std::size_t from, std::size_t& next_start) {
+    const char* base = text.data();
+    const std::size_t n = text.size();
+    // Search a window at a time, so that a file whose lines end in CR alone
+    // is not searched to its end for an LF at every line.
+    constexpr std::size_t window = 256;
+    for (std::size_t pos = from; pos < n; pos += window) {
+        const std::size_t width = std::min(window, n - pos);
+        const void* lf = std::memchr(base + pos, '\n', width);
+        const std::size_t limit =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : pos + width;
+        // A CR before the LF ends the line: as the usual CR LF or on its own.
+        if (const void* cr = std::memchr(base + pos, '\r', limit - pos)) {
+            const auto cr_at = static_cast<std::size_t>(static_cast<const char*>(cr) - base);
+            next_start = skip_line_end(text, cr_at);
+            return cr_at;
+        }
+        if (lf) {
+            next_start = limit + 1;
+            return limit;
+        }
+    }
+    next_start = n;
+    return n;
+}
+
+int split_fields(std::string_view line, SeqField* out, int max_fields) {
+    std::size_t first = 0;
+    while (first < line.size() && is_blank(line[first]))
+        ++first;
+    if (first == line.size()) return 0;
+    int count = 0;
+    std::size_t pos = 0;
+    for (;;) {
+        SeqField field;
+        pos = scan_field(line, pos, field);
+        if (count < max_fields) out[count] = field;
+        ++count;
+        if (pos >= line.size() || line[pos] != ',') return count;
+        ++pos;
+    }
+}
+
+std::optional<double> parse_number(std::string_view field) {
+    std::size_t i = 0;
+    const std::size_t n = field.size();
+    bool negative = false;
+    if (i < n && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
+
+    // Whole numbers, by far the most common, without the general parser.
+    std::size_t digits_start = i;
+    unsigned long long whole = 0;
+    while (i < n && is_digit(field[i]) && i - digits_start < 18)
+        whole = whole * 10 + (field[i++] - '0');
+    if (i == n && i > digits_start) {
+        double value = static_cast<double>(whole);
+        return negative ? -value : value;
+    }
+
+    // Anything else must follow the grammar before the general parser sees it.
+    i = digits_start;
+    std::size_t mantissa_digits = 0;
+    while (i < n && is_digit(field[i]))
+        ++i, ++mantissa_digits;
+    if (i < n && field[i] == '.') {
+        ++i;
+        while (i < n && is_digit(field[i]))
+            ++i, ++mantissa_digits;
+    }
+    if (mantissa_digits == 0) return std::nullopt;
+    std::size_t exponent_at = n;
+    if (i < n && (field[i] == 'e' || field[i] == 'E' || field[i] == 'd' || field[i] == 'D')) {
+        exponent_at = i++;
+        if (i < n && (field[i] == '+' || field[i] == '-')) ++i;
+        std::size_t exponent_digits = 0;
+        while (i < n && is_digit(field[i]))
+            ++i, ++exponent_digits;
+        if (exponent_digits == 0) return std::nullopt;
+    }
+    if (i != n) return std::nullopt;
+
+    std::string normal(field.substr(digits_start));
+    if (exponent_at != n) normal[exponent_at - digits_start] = 'e';
+    double value = 0;
+    auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large: an infinity, which no caller's range accepts; too small: zero.
+        bool huge = normal.find("e-") == std::string::npos;
+        value = huge ? HUGE_VAL : 0.0;
+    } else if (result.ec != std::errc {} || result.ptr != normal.data() + normal.size()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+std::string format_number(double value) {
+    if (value == 0 || !std::isfinite(value)) return "0";
+    if (std::abs(value) < 1e15 && value == std::trunc(value))
+        return std::to_string(static_cast<long long>(value));
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string format_record(std::initializer_list<SeqItem> items) {
+    std::string out;
+    bool first = true;
+    for (const SeqItem& item : items) {
+        if (!first) out += ',';
+        first = false;
+        switch (item.kind) {
+        case SeqItem::Kind::string:
+            out += '"';
+            out += item.text;
+            out += '"';
+            break;
+        case SeqItem::Kind::integer:
+            out += std::to_string(item.integer);
+            break;
+        case SeqItem::Kind::real:
+            out += format_number(item.real);
+            break;
+        }
+    }
+    out += "\r\n";
+    return out;
+}
+
+std::optional<std::string> read_whole_file(const std::string& path) {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return std::nullopt;
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt; // a folder or something else that is no file
+    std::string text;
+    text.resize(static_cast<std::size_t>(size));
+    std::size_t got = std::fread(text.data(), 1, text.size(), file.get());
+    if (std::ferror(file.get())) return std::nullopt;
+    text.resize(got);
+    // A file that grew since its size was taken: take the rest as well.
+    char chunk[4096];
+    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
+        text.append(chunk, got);
+    if (std::ferror(file.get())) return std::nullopt;
+    return text;
+}
+
+std::optional<std::uintmax_t> file_length(const std::string& path) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt;
+    return size;
+}
+
+std::optional<std::string> read_chars(const std::string& path, std::size_t count) {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return std::nullopt;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt; // a folder or something else that is no file
+    std::string text(static_cast<std::size_t>(std::min<std::uintmax_t>(count, size)), '\0');
+    std::size_t got = std::fread(text.data(), 1, text.size(), file.get());
+    if (std::ferror(file.get())) return std::nullopt;
+    text.resize(got);
+    return text;
+}
+
+bool touch_file(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (!file) return false;
+    return std::fclose(file) == 0;
+}
+
+bool append_line(const std::string& path, std::string_view text) {
+    // Does the file end in the middle of a line?
+    bool needs_line_end = false;
+    {
+        std::unique_ptr<std::FILE, FileCloser> in(std::fopen(path.c_str(), "rb"));
+        if (in && std::fseek(in.get(), -1, SEEK_END) == 0) {
+            int last = std::fgetc(in.get());
+            needs_line_end = last != EOF && last != '\n' && last != '\r';
+        }
+    }
+    std::string data;
+    data.reserve(text.size() + 2);
+    if (needs_line_end) data += "\r\n";
+    data += text;
+
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (!file) return false;
+    bool ok = std::fwrite(data.data(), 1, data.size(), file) == data.size();
+    ok = std::fflush(file) == 0 && ok;
+    ok = std::fclose(file) == 0 && ok;
+    return ok;
+}
+
+} // namespace cosmo

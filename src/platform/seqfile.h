@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cosmo {
+
+// Sequential text files as the game's data files are written: records of
+// comma-separated fields, strings in double quotes, numbers bare, each record
+// ended by CR LF. Files are read whole into memory and parsed in place, so a
+// field is a view into the caller's buffer and reading allocates nothing.
+
+// One field as the input syntax reads it.
+struct SeqField {
+    std::string_view text; // without its quotes, or trimmed of blanks when bare
+    bool quoted = false;
+};
+
+// Reads fields and lines from text held in memory.
+//
+// A field starts after any blanks (spaces and tabs). When its first character
+// is a double quote, the field is everything up to the next double quote,
+// commas included; whatever follows the closing quote up to the next comma or
+// line end is skipped. Otherwise the field runs to the next comma or line end
+// and trailing blanks are dropped. The comma or line end (CR LF, CR or LF)
+// after a field is consumed, so an empty line reads as one empty field and
+// the end is reached right after the last line's CR LF. A quote that is never
+// closed ends at the line end, so one damaged line cannot swallow the next.
+class SeqReader {
+  public:
+    explicit SeqReader(std::string_view text) : text_(text) {}
+
+    // True once every character has been consumed.
+    bool eof() const { return pos_ >= text_.size(); }
+    std::size_t position() const { return pos_; }
+
+    // The next field; an empty unquoted field at the end of the text.
+    SeqField read_field();
+    // The rest of the current line without its line end, which is consumed.
+    std::string_view read_line();
+
+  private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// The end of the line that starts at from (the position of its CR or LF, or
+// the end of the text); next_start is set past that line end.
+std::size_t find_line_end(std::string_view text, std::size_t from, std::size_t& next_start);
+
+// Splits one line (without its line end) into fields by the input syntax.
+// Stores at most max_fields of them in out and returns how many the line has;
+// a line holding nothing but blanks has none.
+int split_fields(std::string_view line, SeqField* out, int max_fields);
+
+// A bare number as the input syntax reads it: an optional sign, digits with
+// an optional fraction, an optional exponent (E or D). Empty when the field is
+// not entirely such a number.
+std::optional<double> parse_number(std::string_view field);
+
+// One item of a record to write.
+struct SeqItem {
+    enum class Kind { string, integer, real };
+    SeqItem(std::string_view s) : kind(Kind::string), text(s) {}
+    SeqItem(const char* s) : kind(Kind::string), text(s) {}
+    SeqItem(const std::string& s) : kind(Kind::string), text(s) {}
+    SeqItem(int n) : kind(Kind::integer), integer(n) {}
+    SeqItem(long long n) : kind(Kind::integer), integer(n) {}
+    SeqItem(double x) : kind(Kind::real), real(x) {}
+
+    Kind kind;
+    std::string_view text;
+    long long integer = 0;
+    double real = 0;
+};
+
+// One record in the write syntax: strings in double quotes, numbers bare in
+// their shortest form with a leading "-" when negative, separated by commas,
+// ended by CR LF. A string is written as it is, so it must hold no double
+// quote or line end if it is to read back the same.
+std::string format_record(std::initializer_list<SeqItem> items);
+// A number in the shortest form that reads back as the same value.
+std::string format_number(double value);
+
+// File operations; every one opens the file, does its work and closes it.
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> read_whole_file(const std::string& path);
+// The file's length in bytes, or nothing when it does not exist.
+std::optional<std::uintmax_t> file_length(const std::string& path);
+// The first count characters of the file (fewer when it is shorter).
+std::optional<std::string> read_chars(const std::string& path, std::size_t count);
+// Opens the file for appending and closes it again, which creates it when
+// missing. False when it cannot be created or opened.
+bool touch_file(const std::string& path);
+// Appends text in one write and flushes it. When the file does not end with a
+// line end, one is written first so that the text starts a line of its own.
+// False when the file cannot be opened or the write fails.
+bool append_line(const std::string& path, std::string_view text);
+
+} // namespace cosmo
