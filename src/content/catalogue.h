@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cosmo {
@@ -33,5 +34,19 @@ void load_category_tables(Catalogue& catalogue);
 // Reads "solar4z_numb.txt" from the working folder into the tables. Returns
 // false when the file cannot be opened (the tables are then left empty).
 bool load_catalogue(Catalogue& catalogue, const std::string& file = "solar4z_numb.txt");
+
+// Where the subjects and items of a catalogue text were found: 1-based line
+// numbers, for tools that report faults by line.
+struct CatalogueLines {
+    std::vector<int> subject_line;           // [subject]: its header line
+    std::vector<std::vector<int>> item_line; // [subject][item]: every item line, extras included
+    int item_lines_read = 0;                 // item lines taken in, at most 1000
+    bool stopped_at_limit = false;           // true when item lines were left unread
+};
+
+// Fills the tables from catalogue text held in memory, by the same rules as
+// load_catalogue, and optionally records where everything came from.
+void load_catalogue_text(Catalogue& catalogue, std::string_view text,
+                         CatalogueLines* lines = nullptr);
 
 } // namespace cosmo
