@@ -28,6 +28,12 @@ struct ClueSpan {
 Essay cut_essay(const std::string& file_text);
 // Reads "a" + subject + ".txt" from the working folder and cuts it.
 Essay read_essay(int subject);
+// Reads and cuts the essay file at path. A file that cannot be read gives an
+// essay with found = false whose one paragraph is missing_essay_notice.
+Essay read_essay_file(const std::string& path);
+inline constexpr const char* missing_essay_notice = "The essay for this subject is missing.";
+// "a" + subject + ".txt".
+std::string essay_file_name(int subject);
 // Cuts one paragraph into its sentences (index 0 = sentence 1).
 std::vector<std::string> cut_sentences(const std::string& paragraph);
 // Paragraph 1, then CR LF CR LF and each further paragraph.

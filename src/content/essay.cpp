@@ -1,0 +1,131 @@
+#include "content/essay.h"
+
+#include "platform/controls.h"
+#include "platform/seqfile.h"
+
+#include <algorithm>
+
+namespace cosmo {
+
+namespace {
+
+// A paragraph or sentence of this many characters or fewer is not ended by an
+// empty line or a full stop: short headings and abbreviations stay attached.
+constexpr std::size_t short_piece = 15;
+
+bool ends_sentence(std::string_view paragraph, std::size_t i, std::size_t sentence_length) {
+    const char c = paragraph[i];
+    return (c == '.' || c == '?') && i + 1 < paragraph.size() && paragraph[i + 1] == ' ' &&
+           sentence_length > short_piece;
+}
+
+} // namespace
+
+Essay cut_essay(const std::string& file_text) {
+    Essay essay;
+    essay.found = true;
+    essay.paragraphs.assign(2, std::string());
+    const std::size_t length = file_text.size();
+    std::size_t p = 1;
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = file_text[i];
+        if (c == '\r' && i + 2 < length && file_text[i + 2] == '\r') {
+            // The start of an empty line ends a paragraph, unless it is a short one.
+            if (essay.paragraphs[p].size() > short_piece) {
+                ++p;
+                essay.paragraphs.emplace_back();
+            }
+        } else if (c != '\r' && c != '\n') {
+            essay.paragraphs[p] += c;
+        }
+    }
+    essay.paragraph_count = static_cast<int>(p);
+    return essay;
+}
+
+std::string essay_file_name(int subject) {
+    return "a" + std::to_string(subject) + ".txt";
+}
+
+Essay read_essay_file(const std::string& path) {
+    std::optional<std::string> text = read_whole_file(path);
+    if (text) return cut_essay(*text);
+    Essay notice;
+    notice.paragraphs = {std::string(), std::string(missing_essay_notice)};
+    notice.paragraph_count = 1;
+    notice.found = false;
+    return notice;
+}
+
+Essay read_essay(int subject) {
+    return read_essay_file(essay_file_name(subject));
+}
+
+std::vector<std::string> cut_sentences(const std::string& paragraph) {
+    std::vector<std::string> sentences(1);
+    for (std::size_t i = 0; i < paragraph.size(); ++i) {
+        sentences.back() += paragraph[i];
+        if (ends_sentence(paragraph, i, sentences.back().size())) sentences.emplace_back();
+    }
+    return sentences;
+}
+
+std::string joined_text(const Essay& essay) {
+    std::string joined;
+    for (int p = 1; p <= essay.paragraph_count && p < static_cast<int>(essay.paragraphs.size());
+         ++p) {
+        if (p > 1) joined += "\r\n\r\n";
+        joined += essay.paragraphs[p];
+    }
+    return joined;
+}
+
+ClueSpan locate_clue_sentence(const Essay& essay, int paragraph, int sentence) {
+    ClueSpan span;
+    const int count =
+        std::min(essay.paragraph_count, static_cast<int>(essay.paragraphs.size()) - 1);
+    if (paragraph < 1 || paragraph > count) return span;
+
+    // The paragraph's start in the joined text: the paragraphs before it, each
+    // followed by the four characters CR LF CR LF.
+    std::size_t start = 0;
+    for (int p = 1; p < paragraph; ++p)
+        start += essay.paragraphs[p].size() + 4;
+    span.paragraph_start = static_cast<int>(start);
+
+    // Walk the sentences as cut_sentences cuts them, without building them.
+    const std::string& text = essay.paragraphs[paragraph];
+    std::size_t offset = 0;
+    std::size_t sentence_length = 0;
+    int q = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        ++sentence_length;
+        const bool ended = ends_sentence(text, i, sentence_length);
+        if (ended || i + 1 == text.size()) {
+            if (q == sentence) {
+                span.start = static_cast<int>(start + offset);
+                span.length = static_cast<int>(sentence_length);
+                return span;
+            }
+            offset += sentence_length;
+            sentence_length = 0;
+            ++q;
+        }
+    }
+    // No such sentence: nothing to mark, the offset at the paragraph's end.
+    span.start = static_cast<int>(start + offset);
+    return span;
+}
+
+void show_essay(RichTextBox& box, const std::string& joined,
+                const std::vector<std::pair<int, int>>& bold_spans) {
+    box.set_text(joined);
+    for (const auto& [start, length] : bold_spans) {
+        if (length <= 0) continue;
+        box.set_sel_start(start);
+        box.set_sel_length(length);
+        box.set_sel_bold(true);
+    }
+}
+
+} // namespace cosmo
