@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/seqfile.h"
+
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,5 +37,49 @@ std::vector<int> scores_for(const std::string& name, int level, int subject);
 // False for names the record syntax cannot hold (a double quote, a control
 // character such as a line break).
 bool is_storable_name(std::string_view name);
+
+// The same operations on a player file at another path (tests and tools).
+void ensure_and_scan_players(ProgramState& state, Desktop& desktop, const std::string& path);
+bool append_score_record(ProgramState& state, Desktop& desktop, const std::string& path);
+std::optional<LevelAndSubject> last_level_and_subject(const std::string& name,
+                                                      const std::string& path);
+std::vector<int> scores_for(const std::string& name, int level, int subject,
+                            const std::string& path);
+
+// One record of the player file; the texts are views into the file's text.
+struct PlayerRecord {
+    std::string_view name;
+    std::string_view date;
+    int level = 0;
+    int subject = 0;
+    int score = 0;
+};
+
+// Reads one line (without its line end) as a record. False for an empty line
+// and for a damaged one: not exactly five fields, a string where a number
+// belongs, or a number outside the 16-bit range. Fractions round half to even.
+bool parse_player_record(std::string_view line, PlayerRecord& record);
+
+// Cuts text into lines (CR LF, CR or LF) and calls visit(const PlayerRecord&)
+// for every sound record in file order; damaged lines are passed over.
+template <typename Visit> void for_each_player_record(std::string_view text, Visit&& visit);
+
+// The distinct names of the sound records in order of first appearance.
+std::vector<std::string> distinct_player_names(std::string_view text);
+
+// One line in the record syntax, CR LF included.
+std::string format_player_record(std::string_view name, std::string_view date, int level,
+                                 int subject, int score);
+
+template <typename Visit> void for_each_player_record(std::string_view text, Visit&& visit) {
+    std::size_t pos = 0;
+    PlayerRecord record;
+    while (pos < text.size()) {
+        std::size_t next = 0;
+        const std::size_t end = find_line_end(text, pos, next);
+        if (parse_player_record(text.substr(pos, end - pos), record)) visit(record);
+        pos = next;
+    }
+}
 
 } // namespace cosmo
