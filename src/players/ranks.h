@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cosmo {
+
+// The two rank scales: matching-game scores and IQ-test scores (0 to 100).
+enum class RankScale { game, iq_test };
+
+// A game level (1..7) ranks on the game scale; the IQ test (-1), and any
+// level that is not a game, on the IQ scale.
+RankScale scale_for_level(int level);
+
+inline constexpr int rank_count = 8;
+
+// Rank 0..7 of a score. Scores below -1000 fall outside every band and rank
+// at the top, as the scale has always done.
+int rank_of(int score, RankScale scale);
+
+// "Novice" .. "Einstein"; rank 2 is "Advanced Learner" for games and
+// "Master Learner" for the IQ test.
+std::string_view rank_name(int rank, RankScale scale);
+
+// The caption of ladder label i (0..7 this game, 8..15 the recent average;
+// label 8 + k shows rank k) as it reads for the scale.
+std::string_view ladder_caption(int label, RankScale scale);
+
+// A promotion: the recent average rose past the ten games before it into a
+// rank of another name. Needs previous_average > 0, so more than ten games.
+bool is_promotion(int last_average, int previous_average, RankScale scale);
+
+// The texts of the promotion panel.
+std::string congratulations_text(std::string_view first_name);
+std::string old_rank_text(std::string_view rank);
+std::string new_rank_text(std::string_view rank);
+
+// One change the ladder animation makes to the rank labels of a ladder.
+struct LadderChange {
+    int rank;
+    bool visible;
+    bool operator==(const LadderChange&) const = default;
+};
+
+// What tick number `tick` (1, 2, ...) does to a ladder whose rank is `rank`:
+// while the tick has not passed the rank, a one-label gap climbs from rank 0
+// (the label below it shown again); then the label below the rank stays shown
+// and the rank itself blinks, hidden on even ticks and shown on odd ones.
+std::vector<LadderChange> ladder_tick(int rank, int tick);
+
+// The next value of a tick counter. It stays within 16 bits for a window left
+// open for hours, stepping back by two so that the blinking keeps its beat.
+int next_tick(int tick);
+
+} // namespace cosmo
