@@ -1,9 +1,193 @@
 #include "players/show_scores_form.h"
 
+#include "app/app.h"
+#include "app/navigation.h"
+#include "app/sound_cues.h"
+#include "platform/desktop.h"
+#include "players/player_file.h"
+#include "players/ranks.h"
+#include "players/score_averages.h"
+#include "players/score_texts.h"
+
 namespace cosmo {
 
-ShowScoresForm::ShowScoresForm(App& app) : AppForm(app, "show_scores_form") {}
+namespace {
 
-void ShowScoresForm::build() { set_caption("Cosmolark"); }
+// How long a promotion stays on show, the window still answering meanwhile.
+constexpr double promotion_seconds = 10.0;
+
+} // namespace
+
+ShowScoresForm::ShowScoresForm(App& app)
+    : AppForm(app, "show_scores_form"), menus_ {app, *this, MenuStyle::score_summary} {}
+
+void ShowScoresForm::build() {
+    set_design_size(summary_width_twips, summary_height_twips);
+    set_caption("Cosmolark");
+    // The summary has no game of its own to abandon when the menus change level.
+    menus_.build({});
+    controls_ = build_summary_controls(*this);
+    controls_.play_again_command->on_click = [this] { play_again(); };
+    controls_.play_next_level_command->on_click = [this] { play_next_level(); };
+    controls_.timer1->on_tick = [this] { timer1_tick(); };
+}
+
+void ShowScoresForm::on_load() {
+    ProgramState& s = state();
+    SummaryControls& c = controls_;
+    ++load_serial_;
+
+    set_picture("galaxy4.bmp");
+    menus_.set_check_marks();
+    set_caption(summary_caption(s.current_level, s.subject_area_title));
+
+    s.leaving_by_program = 0;
+    c.promotion_screen_container.move_to(-1, -18);
+    c.promotion_screen_container.bring_to_front();
+
+    c.play_again_command->set_mouse_pointer(pointer_custom);
+    c.play_next_level_command->set_mouse_pointer(pointer_custom);
+    c.play_next_level_command->show();
+    // No level follows level 7, and the IQ test has no next level.
+    if (s.current_level > 6 || s.current_level == -1) c.play_next_level_command->hide();
+
+    centre_on_screen();
+    show();
+
+    game_rank_ = 0;
+    average_rank_ = 0;
+    game_rank_tick_ = 0;
+    average_rank_tick_ = 0;
+    if (s.sound_on == -1) play_applause_cue(desktop());
+
+    for (std::size_t i = 0; i < c.rank_name_label.size(); ++i) {
+        const Label& rung = *c.rank_name_label[i];
+        c.rank_name_background[i]->move(rung.left() + 1, rung.top() + 1);
+    }
+
+    const ScoreFigures figures =
+        score_figures(scores_for(s.player_name, s.current_level, s.current_subject));
+    show_figures(figures);
+    rank_and_promote(figures);
+}
+
+void ShowScoresForm::set_score(const ShadowedLabel& score, int value) {
+    score.set_caption(signed_text(value));
+    // The design place suits four digits; shorter numbers sit further right.
+    if (value < 1000) score.label->set_left(short_score_left);
+    score.move_to(score.label->left(), score.label->top());
+}
+
+void ShowScoresForm::show_figures(const ScoreFigures& f) {
+    const ProgramState& s = state();
+    SummaryControls& c = controls_;
+
+    c.high_scores_label->set_caption(high_scores_text(f.highest));
+    c.level_number.set_caption(level_title(s.current_level));
+
+    set_score(c.player_score, s.game_score);
+    set_score(c.player_highest_score, f.best_score);
+
+    c.your_last_10_game.set_caption(last_games_text(f.shown_count));
+    c.rank_for_10.set_caption(rank_games_text(f.shown_count));
+
+    if (f.count == 1) {
+        // A first game has no average and no average rank yet.
+        c.last_panel.set_visible(false);
+        c.your_last_10_game_container.set_visible(false);
+    } else {
+        c.your_last_10_game.set_visible(true);
+        c.player_average_score.set_visible(true);
+        set_score(c.player_average_score, f.last_average);
+    }
+}
+
+void ShowScoresForm::rank_and_promote(const ScoreFigures& f) {
+    const ProgramState& s = state();
+    SummaryControls& c = controls_;
+    const RankScale scale = scale_for_level(s.current_level);
+
+    if (scale == RankScale::iq_test) {
+        for (std::size_t i = 1; i < c.rank_name_label.size(); ++i) {
+            if (i % rank_count != 0)
+                c.rank_name_label[i]->set_caption(
+                    std::string {ladder_caption(static_cast<int>(i), scale)});
+            c.rank_name_background[i]->set_caption(c.rank_name_label[i]->caption());
+        }
+    }
+
+    game_rank_ = rank_of(s.game_score, scale);
+    average_rank_ = rank_of(f.last_average, scale);
+    const std::string_view new_rank = rank_name(average_rank_, scale);
+    const std::string_view old_rank = rank_name(rank_of(f.previous_average, scale), scale);
+
+    const std::uint64_t serial = load_serial_;
+    if (is_promotion(f.last_average, f.previous_average, scale)) {
+        announce_promotion(old_rank, new_rank);
+        // The player may have left the window during the pause.
+        if (!loaded() || serial != load_serial_) return;
+    }
+
+    c.timer1->set_enabled(true);
+    c.promotion_screen_container.set_visible(false);
+}
+
+void ShowScoresForm::announce_promotion(std::string_view old_rank, std::string_view new_rank) {
+    const ProgramState& s = state();
+    SummaryControls& c = controls_;
+    c.congratulations_label->set_caption(congratulations_text(s.player_first_name));
+    c.old_rank_label->set_caption(old_rank_text(old_rank));
+    c.new_rank_label->set_caption(new_rank_text(new_rank));
+    c.promotion_screen_container.set_visible(true);
+
+    // The panel covers the whole window, the two buttons included; buttons
+    // are drawn above painted controls, so they step aside while it shows.
+    CommandButton* buttons[] = {c.play_again_command, c.play_next_level_command};
+    bool was_visible[] = {buttons[0]->visible(), buttons[1]->visible()};
+    for (CommandButton* b : buttons)
+        b->hide();
+
+    if (s.sound_on == -1) play_applause_cue(desktop());
+    const std::uint64_t serial = load_serial_;
+    desktop().host().pause(promotion_seconds);
+    if (!loaded() || serial != load_serial_) return;
+
+    for (int i = 0; i < 2; ++i)
+        buttons[i]->set_visible(was_visible[i]);
+}
+
+void ShowScoresForm::timer1_tick() {
+    game_rank_tick_ = next_tick(game_rank_tick_);
+    step_ladder(0, controls_.middle_panel, game_rank_, game_rank_tick_);
+    average_rank_tick_ = next_tick(average_rank_tick_);
+    step_ladder(rank_count, controls_.last_panel, average_rank_, average_rank_tick_);
+}
+
+void ShowScoresForm::step_ladder(int first_label, const SummaryPanel& panel, int rank, int tick) {
+    // A ladder on a hidden panel keeps its beat but stays out of sight.
+    const bool panel_shown = panel.visible();
+    for (const LadderChange& change : ladder_tick(rank, tick)) {
+        const auto i = static_cast<std::size_t>(first_label + change.rank);
+        if (i >= controls_.rank_name_label.size()) continue;
+        controls_.rank_name_label[i]->set_visible(change.visible && panel_shown);
+        controls_.rank_name_background[i]->set_visible(change.visible && panel_shown);
+    }
+}
+
+void ShowScoresForm::play_again() {
+    // A button the player cannot see cannot be pressed.
+    if (!controls_.play_again_command->visible()) return;
+    hand_over_to_level_window(app(), *this);
+}
+
+void ShowScoresForm::play_next_level() {
+    if (!controls_.play_next_level_command->visible()) return;
+    state().current_level += 1;
+    hand_over_to_level_window(app(), *this);
+}
+
+bool ShowScoresForm::on_query_unload(bool) {
+    return confirm_close(app());
+}
 
 } // namespace cosmo
