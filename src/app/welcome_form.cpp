@@ -13,6 +13,8 @@ constexpr int label_width = 5400;
 constexpr int button_left = 6300;
 constexpr int button_width = 2700;
 constexpr int row_height = 615;
+// Lowers an invitation so that its line of text sits level with the command's caption.
+constexpr int label_drop = 165;
 
 Label& add_text(Form& form, const char* name, const char* caption, int left, int top, int width,
                 int height, const Font& font, int colour, Alignment alignment) {
@@ -46,19 +48,19 @@ void WelcomeForm::build() {
         &add_text(*this, "goodbye_label", "Welcome to Cosmolark !!!", 240, 360, 9000, 720,
                   {"Times New Roman", 24, true, false}, yellow, Alignment::center);
 
-    const Font row_font {"Arial", 12, true, false};
-    const int study_top = 1680;
-    const int game_top = 2640;
-    const int iq_top = 3600;
-    add_text(*this, "Label3", "To Study Astronomy, Click Here", label_left, study_top + 120,
-             label_width, 420, row_font, white, Alignment::left);
-    study_command_ = &add_command(*this, "study_command", "Study Level", study_top);
-    add_text(*this, "Label2", "To Play the Cosmolark Game Click Here", label_left, game_top + 120,
-             label_width, 420, row_font, white, Alignment::left);
-    game_command_ = &add_command(*this, "game_command", "Cosmolark Game", game_top);
-    add_text(*this, "Label1", "To Take The Cosmolark IQ Test, Click Here", label_left, iq_top + 120,
-             label_width, 420, row_font, white, Alignment::left);
-    iq_test_command_ = &add_command(*this, "iq_test_command", "IQ Test", iq_top);
+    // One row per activity: its invitation on the left, its command on the right.
+    auto add_row = [this](const char* label_name, const char* invitation, const char* command_name,
+                          const char* command_caption, int top) -> CommandButton& {
+        add_text(*this, label_name, invitation, label_left, top + label_drop, label_width, 420,
+                 {"Arial", 12, true, false}, white, Alignment::left);
+        return add_command(*this, command_name, command_caption, top);
+    };
+    study_command_ =
+        &add_row("Label3", "To Study Astronomy, Click Here", "study_command", "Study Level", 1680);
+    game_command_ = &add_row("Label2", "To Play the Cosmolark Game Click Here", "game_command",
+                             "Cosmolark Game", 2640);
+    iq_test_command_ = &add_row("Label1", "To Take The Cosmolark IQ Test, Click Here",
+                                "iq_test_command", "IQ Test", 3600);
 
     add_text(*this, "Label4",
              "To learn more about Cosmolark please access the help menus at the top of each "
