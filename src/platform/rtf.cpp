@@ -368,7 +368,8 @@ class Reader {
     }
 
     void font_table_word(Action action, const Token& t) {
-        if (action == Action::font) font_number_ = static_cast<int>(clamp_param(t.param, 0, 65535));
+        if (action == Action::font)
+            font_number_ = static_cast<int>(clamp_param(t.param, -1, 65535));
         if (action == Action::skip_group) state_.destination = Destination::skip;
     }
 
@@ -415,10 +416,10 @@ class Reader {
                 t.has_param ? clamp_param(t.param, 0, max_half_points) : 24);
             return;
         case Action::font:
-            state_.font = static_cast<int>(clamp_param(t.param, 0, 65535));
+            state_.font = static_cast<int>(clamp_param(t.param, -1, 65535));
             return;
         case Action::colour:
-            state_.colour = static_cast<int>(clamp_param(t.param, 0, 65535));
+            state_.colour = static_cast<int>(clamp_param(t.param, -1, 65535));
             return;
         case Action::centre:
             state_.alignment = ParagraphAlignment::center;
@@ -430,7 +431,7 @@ class Reader {
             state_.alignment = ParagraphAlignment::right;
             return;
         case Action::default_font:
-            default_font_ = static_cast<int>(clamp_param(t.param, 0, 65535));
+            default_font_ = static_cast<int>(clamp_param(t.param, -1, 65535));
             return;
         case Action::unicode_skip:
             state_.unicode_skip = static_cast<int>(clamp_param(t.param, 0, 16));
