@@ -173,6 +173,21 @@ TEST(SeqFiles, ReadLengthAndPartsOfAFile) {
     EXPECT_EQ(read_whole_file(folder.path("")), std::nullopt);
 }
 
+TEST(SeqFiles, HoldsAWholeFileForReadingInPlace) {
+    TempFolder folder;
+    std::optional<FileText> held = hold_whole_file(folder.write("big.txt", "1\r\n2\r\n"));
+    ASSERT_TRUE(held);
+    FileText moved = std::move(*held);
+    EXPECT_EQ(moved.text(), "1\r\n2\r\n");
+    EXPECT_EQ(held->text(), "");
+
+    std::optional<FileText> empty = hold_whole_file(folder.write("empty.txt", ""));
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->text(), "");
+    EXPECT_FALSE(hold_whole_file(folder.path("missing.txt")));
+    EXPECT_FALSE(hold_whole_file(folder.path("")));
+}
+
 TEST(SeqFiles, TouchCreatesAnEmptyFileAndKeepsAnExistingOne) {
     TempFolder folder;
     EXPECT_TRUE(touch_file(folder.path("new.txt")));

@@ -44,7 +44,11 @@ Essay cut_essay(const std::string& file_text) {
 }
 
 std::string essay_file_name(int subject) {
-    return "a" + std::to_string(subject) + ".txt";
+    // Built piece by piece: "a" + std::string trips a false alarm of GCC 12 at -O3.
+    std::string name = "a";
+    name += std::to_string(subject);
+    name += ".txt";
+    return name;
 }
 
 Essay read_essay_file(const std::string& path) {

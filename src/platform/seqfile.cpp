@@ -8,6 +8,17 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
+
+#if defined(__unix__) || defined(__APPLE__)
+#define COSMOLARK_HAS_MMAP 1
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#define COSMOLARK_HAS_MMAP 0
+#endif
 
 namespace cosmo {
 
@@ -227,6 +238,71 @@ std::optional<std::string> read_whole_file(const std::string& path) {
         text.append(chunk, got);
     if (std::ferror(file.get())) return std::nullopt;
     return text;
+}
+
+FileText::~FileText() {
+    release();
+}
+
+FileText::FileText(FileText&& other) noexcept {
+    *this = std::move(other);
+}
+
+FileText& FileText::operator=(FileText&& other) noexcept {
+    if (this == &other) return *this;
+    release();
+    buffer_ = std::move(other.buffer_);
+    mapping_ = std::exchange(other.mapping_, nullptr);
+    mapped_size_ = std::exchange(other.mapped_size_, 0);
+    view_ = mapping_ ? std::string_view(static_cast<const char*>(mapping_), mapped_size_)
+                     : std::string_view(buffer_);
+    other.view_ = {};
+    return *this;
+}
+
+void FileText::release() {
+#if COSMOLARK_HAS_MMAP
+    if (mapping_) ::munmap(mapping_, mapped_size_);
+#endif
+    mapping_ = nullptr;
+    mapped_size_ = 0;
+    view_ = {};
+    buffer_.clear();
+}
+
+std::optional<FileText> hold_whole_file(const std::string& path) {
+#if COSMOLARK_HAS_MMAP
+    // Mapping spares copying a large file into a buffer. The game only ever
+    // appends to its files, which leaves the mapped part as it is.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+            const auto size = static_cast<std::size_t>(info.st_size);
+            int flags = MAP_PRIVATE;
+#ifdef MAP_POPULATE
+            flags |= MAP_POPULATE; // fault the pages in at once, not one by one
+#endif
+            void* mapping = ::mmap(nullptr, size, PROT_READ, flags, fd, 0);
+            ::close(fd);
+            if (mapping != MAP_FAILED) {
+                FileText held;
+                held.mapping_ = mapping;
+                held.mapped_size_ = size;
+                held.view_ = std::string_view(static_cast<const char*>(mapping), size);
+                return held;
+            }
+        } else {
+            ::close(fd);
+        }
+    }
+#endif
+    std::optional<std::string> text = read_whole_file(path);
+    if (!text) return std::nullopt;
+    FileText held;
+    held.buffer_ = std::move(*text);
+    held.view_ = held.buffer_;
+    return held;
 }
 
 std::optional<std::uintmax_t> file_length(const std::string& path) {

@@ -90,6 +90,33 @@ std::string format_number(double value);
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> read_whole_file(const std::string& path);
+
+// A whole file held for reading: mapped into memory where the system allows
+// it, read into a buffer otherwise. The file is closed once it is held.
+class FileText {
+  public:
+    FileText() = default;
+    ~FileText();
+    FileText(FileText&& other) noexcept;
+    FileText& operator=(FileText&& other) noexcept;
+    FileText(const FileText&) = delete;
+    FileText& operator=(const FileText&) = delete;
+
+    std::string_view text() const { return view_; }
+
+  private:
+    friend std::optional<FileText> hold_whole_file(const std::string& path);
+    void release();
+
+    std::string_view view_;
+    std::string buffer_;
+    void* mapping_ = nullptr;
+    std::size_t mapped_size_ = 0;
+};
+
+// The whole file for reading in place, or nothing when it cannot be read.
+// Meant for large files read once, such as the player file.
+std::optional<FileText> hold_whole_file(const std::string& path);
 // The file's length in bytes, or nothing when it does not exist.
 std::optional<std::uintmax_t> file_length(const std::string& path);
 // The first count characters of the file (fewer when it is shorter).

@@ -4,7 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/rounding.h"
 
-#include <unordered_set>
+#include <cstdint>
 
 namespace cosmo {
 
@@ -18,6 +18,103 @@ std::optional<int> read_int16(const SeqField& field) {
     std::optional<double> value = parse_number(field.text);
     if (!value) return std::nullopt;
     return to_int16(*value);
+}
+
+// The set of names met so far while scanning, as views into the file's text:
+// open addressing over a power-of-two table with a short FNV-1a hash, which
+// costs far less per look-up than the general hash table.
+class NameSet {
+  public:
+    bool contains(std::string_view name) const { return slots_[find(name, hash(name))].used; }
+    void insert(std::string_view name) {
+        if ((count_ + 1) * 2 > slots_.size()) grow();
+        const std::uint64_t h = hash(name);
+        Slot& slot = slots_[find(name, h)];
+        if (slot.used) return;
+        slot = Slot {name, h, true};
+        ++count_;
+    }
+
+  private:
+    struct Slot {
+        std::string_view name;
+        std::uint64_t hash = 0;
+        bool used = false;
+    };
+
+    static std::uint64_t hash(std::string_view name) {
+        std::uint64_t h = 14695981039346656037ull;
+        for (char c : name)
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return h ^ (h >> 29);
+    }
+    std::size_t find(std::string_view name, std::uint64_t h) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (!slot.used || (slot.hash == h && slot.name == name)) return i;
+        }
+    }
+    void grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.size() * 2, Slot {});
+        for (const Slot& slot : old)
+            if (slot.used) slots_[find(slot.name, slot.hash)] = slot;
+    }
+
+    std::vector<Slot> slots_ = std::vector<Slot>(64);
+    std::size_t count_ = 0;
+};
+
+// A quoted string at p that closes before the line ends; p is moved past it.
+bool take_quoted(const char*& p, const char* end, std::string_view& text) {
+    if (p == end || *p != '"') return false;
+    const char* start = ++p;
+    while (p != end && *p != '"' && *p != '\r' && *p != '\n')
+        ++p;
+    if (p == end || *p != '"') return false;
+    text = std::string_view(start, static_cast<std::size_t>(p - start));
+    ++p;
+    return true;
+}
+
+// A comma, then a whole number of the 16-bit range in at most five digits,
+// followed by a comma or the end of the line.
+bool take_int16(const char*& p, const char* end, int& value) {
+    if (p == end || *p != ',') return false;
+    ++p;
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    const char* digits = p;
+    int n = 0;
+    while (p != end && *p >= '0' && *p <= '9' && p - digits < 5)
+        n = n * 10 + (*p++ - '0');
+    if (p == digits || (p != end && *p != ',' && *p != '\r' && *p != '\n')) return false;
+    if (n > (negative ? 32768 : 32767)) return false;
+    value = negative ? -n : n;
+    return true;
+}
+
+// Reads a line as the game writes it ("name","date",level,area,score) straight
+// from the text, without first looking for the line end or splitting fields.
+// Returns the start of the next line, or npos for any other shape of line;
+// the general parser gives the same record for every line this one takes.
+std::size_t take_written_record(std::string_view text, std::size_t pos, PlayerRecord& record) {
+    const char* p = text.data() + pos;
+    const char* end = text.data() + text.size();
+    std::string_view name;
+    std::string_view date;
+    int level = 0;
+    int subject = 0;
+    int score = 0;
+    if (!take_quoted(p, end, name) || p == end || *p++ != ',' || !take_quoted(p, end, date) ||
+        !take_int16(p, end, level) || !take_int16(p, end, subject) || !take_int16(p, end, score) ||
+        (p != end && *p == ','))
+        return std::string_view::npos;
+    record = PlayerRecord {name, date, level, subject, score};
+    if (p != end && *p == '\r') ++p;
+    if (p != end && *p == '\n') ++p;
+    return static_cast<std::size_t>(p - text.data());
 }
 
 // Tells the player, once per run, that scores cannot be kept; the game goes on.
@@ -43,7 +140,26 @@ bool is_storable_name(std::string_view name) {
     return true;
 }
 
+bool peek_player_name(std::string_view text, std::size_t pos, std::string_view& name) {
+    const char* p = text.data() + pos;
+    return pos < text.size() && take_quoted(p, text.data() + text.size(), name);
+}
+
+std::size_t read_player_record(std::string_view text, std::size_t pos, PlayerRecord& record,
+                               bool& sound) {
+    std::size_t next = take_written_record(text, pos, record);
+    if (next != std::string_view::npos) {
+        sound = true;
+        return next;
+    }
+    const std::size_t line_end = find_line_end(text, pos, next);
+    sound = parse_player_record(text.substr(pos, line_end - pos), record);
+    return next;
+}
+
 bool parse_player_record(std::string_view line, PlayerRecord& record) {
+    std::size_t next = take_written_record(line, 0, record);
+    if (next == line.size()) return true;
     SeqField fields[record_fields + 1];
     if (split_fields(line, fields, record_fields + 1) != record_fields) return false;
     auto level = read_int16(fields[2]);
@@ -60,15 +176,22 @@ bool parse_player_record(std::string_view line, PlayerRecord& record) {
 
 std::vector<std::string> distinct_player_names(std::string_view text) {
     std::vector<std::string> names;
-    std::unordered_set<std::string_view> seen;
+    NameSet seen;
     std::string_view last;
     bool any = false;
-    for_each_player_record(text, [&](const PlayerRecord& record) {
-        // Records of one player usually follow each other: skip the lookup then.
-        if (any && record.name == last) return;
+    // Only a line with a name not seen before needs to be read whole: whether
+    // a line of a known name is sound changes nothing. Records of one player
+    // usually follow each other, so the last name is checked before the set.
+    auto is_new = [&](std::string_view name) {
+        if (any && name == last) return false;
+        if (!seen.contains(name)) return true;
         any = true;
-        last = record.name;
-        if (seen.insert(record.name).second) names.emplace_back(record.name);
+        last = name;
+        return false;
+    };
+    for_each_player_record_of(text, is_new, [&](const PlayerRecord& record) {
+        seen.insert(record.name);
+        names.emplace_back(record.name);
     });
     return names;
 }
@@ -80,8 +203,8 @@ std::string format_player_record(std::string_view name, std::string_view date, i
 
 void ensure_and_scan_players(ProgramState& state, Desktop& desktop, const std::string& path) {
     if (!touch_file(path)) warn_once(state, desktop);
-    std::optional<std::string> text = read_whole_file(path);
-    state.player_names = text ? distinct_player_names(*text) : std::vector<std::string> {};
+    std::optional<FileText> file = hold_whole_file(path);
+    state.player_names = file ? distinct_player_names(file->text()) : std::vector<std::string> {};
     state.player_name_count = static_cast<int>(state.player_names.size());
 }
 
@@ -107,11 +230,12 @@ bool append_score_record(ProgramState& state, Desktop& desktop) {
 
 std::optional<LevelAndSubject> last_level_and_subject(const std::string& name,
                                                       const std::string& path) {
-    std::optional<std::string> text = read_whole_file(path);
-    if (!text) return std::nullopt;
+    std::optional<FileText> file = hold_whole_file(path);
+    if (!file) return std::nullopt;
     std::optional<LevelAndSubject> last;
-    for_each_player_record(*text, [&](const PlayerRecord& record) {
-        if (record.name == name) last = LevelAndSubject {record.level, record.subject};
+    auto is_player = [&](std::string_view n) { return n == name; };
+    for_each_player_record_of(file->text(), is_player, [&](const PlayerRecord& record) {
+        last = LevelAndSubject {record.level, record.subject};
     });
     return last;
 }
@@ -123,11 +247,11 @@ std::optional<LevelAndSubject> last_level_and_subject(const std::string& name) {
 std::vector<int> scores_for(const std::string& name, int level, int subject,
                             const std::string& path) {
     std::vector<int> scores;
-    std::optional<std::string> text = read_whole_file(path);
-    if (!text) return scores;
-    for_each_player_record(*text, [&](const PlayerRecord& record) {
-        if (record.level == level && record.name == name && record.subject == subject)
-            scores.push_back(record.score);
+    std::optional<FileText> file = hold_whole_file(path);
+    if (!file) return scores;
+    auto is_player = [&](std::string_view n) { return n == name; };
+    for_each_player_record_of(file->text(), is_player, [&](const PlayerRecord& record) {
+        if (record.level == level && record.subject == subject) scores.push_back(record.score);
     });
     return scores;
 }

@@ -71,14 +71,38 @@ std::vector<std::string> distinct_player_names(std::string_view text);
 std::string format_player_record(std::string_view name, std::string_view date, int level,
                                  int subject, int score);
 
+// Reads the line that starts at pos; sound tells whether it held a record.
+// Returns the start of the next line.
+std::size_t read_player_record(std::string_view text, std::size_t pos, PlayerRecord& record,
+                               bool& sound);
+
+// The name of a line written by the game, found without reading the rest of
+// the line; false for any other shape of line. When it is found, it is the
+// name a sound record of that line has.
+bool peek_player_name(std::string_view text, std::size_t pos, std::string_view& name);
+
 template <typename Visit> void for_each_player_record(std::string_view text, Visit&& visit) {
-    std::size_t pos = 0;
+    for_each_player_record_of(
+        text, [](std::string_view) { return true; }, visit);
+}
+
+// As for_each_player_record, for the records whose name wanted(name) accepts;
+// lines of other names are passed over without being read further. wanted
+// may be asked twice about one line and must give the same answer both times.
+template <typename Wanted, typename Visit>
+void for_each_player_record_of(std::string_view text, Wanted&& wanted, Visit&& visit) {
     PlayerRecord record;
-    while (pos < text.size()) {
-        std::size_t next = 0;
-        const std::size_t end = find_line_end(text, pos, next);
-        if (parse_player_record(text.substr(pos, end - pos), record)) visit(record);
-        pos = next;
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::string_view name;
+        if (peek_player_name(text, pos, name) && !wanted(name)) {
+            std::size_t next = 0;
+            find_line_end(text, pos, next);
+            pos = next;
+            continue;
+        }
+        bool sound = false;
+        pos = read_player_record(text, pos, record, sound);
+        if (sound && wanted(record.name)) visit(record);
     }
 }
 
