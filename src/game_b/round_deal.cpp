@@ -1,0 +1,226 @@
+#include "game_b/round_deal.h"
+
+#include "content/catalogue.h"
+
+#include <algorithm>
+
+namespace cosmo {
+
+namespace {
+
+constexpr int max_subjects = 60;
+constexpr int max_members = 30;
+
+// Draws from 1..n until accept() holds. When no value can be accepted (a
+// damaged table) it draws nothing and returns 0; a draw function that never
+// offers an acceptable value is given up after many tries.
+template <typename Accept> int draw_until(const DrawFn& draw, int n, Accept accept) {
+    bool possible = false;
+    for (int m = 1; m <= n && !possible; ++m)
+        possible = accept(m);
+    if (!possible) return 0;
+    for (int tries = 0; tries < (1 << 20); ++tries) {
+        int m = draw(n);
+        if (m >= 1 && m <= n && accept(m)) return m;
+    }
+    for (int m = 1; m <= n; ++m)
+        if (accept(m)) return m;
+    return 0;
+}
+
+int subject_limit(const Catalogue& catalogue) {
+    return std::clamp(catalogue.subject_count, 0, max_subjects);
+}
+
+int category_of(const Catalogue& catalogue, int subject) {
+    if (subject < 0 || subject >= static_cast<int>(catalogue.subject_category.size())) return 0;
+    return catalogue.subject_category[static_cast<std::size_t>(subject)];
+}
+
+int members_in(const Catalogue& catalogue, int category) {
+    if (category < 0 || category >= static_cast<int>(catalogue.category_subject_count.size()))
+        return 0;
+    return std::clamp(catalogue.category_subject_count[static_cast<std::size_t>(category)], 0,
+                      max_members);
+}
+
+// The m-th subject (from 1, catalogue order) of a category, 0 when there is none.
+int member_subject(const Catalogue& catalogue, int category, int m) {
+    int count = 0;
+    for (int s = 1; s <= subject_limit(catalogue); ++s)
+        if (category_of(catalogue, s) == category && ++count == m) return s;
+    return 0;
+}
+
+int& used_flag(std::array<int, 61>& subject_used, int subject) {
+    return subject_used[static_cast<std::size_t>(std::clamp(subject, 0, 60))];
+}
+
+void deal_all_universe(DealCursor& cursor, std::array<int, 61>& subject_used,
+                       const Catalogue& catalogue, const DrawFn& draw, RoundDeal& deal) {
+    int categories = std::clamp(catalogue.category_count, 0, 7);
+    if (cursor.current_category < 1 || cursor.current_category > categories)
+        cursor.current_category = 1;
+    const int category = cursor.current_category;
+    const int n = members_in(catalogue, category);
+    auto used = [&](int m) -> int& { return cursor.category_used[static_cast<std::size_t>(m)]; };
+    if (category != cursor.previous_category) {
+        cursor.used_count = 0;
+        for (int m = 1; m <= n; ++m)
+            used(m) = 0;
+    }
+    cursor.previous_category = category;
+    bool exhausted = false;
+
+    std::array<int, 4> member {};
+    for (int k = 1; k <= 3 && !exhausted; ++k) {
+        member[k] = draw_until(draw, n, [&](int m) { return used(m) == 0; });
+        if (member[k] == 0) {
+            exhausted = true; // nothing left to deal: a damaged table
+            break;
+        }
+        used(member[k]) = 1;
+        cursor.used_count += 1;
+        if (cursor.used_count >= n) {
+            // The last undealt member: fill the round with members dealt before.
+            exhausted = true;
+            for (int j = k + 1; j <= 3; ++j)
+                member[j] = draw_until(draw, n, [&](int m) {
+                    for (int i = 1; i < j; ++i)
+                        if (member[static_cast<std::size_t>(i)] == m) return false;
+                    return true;
+                });
+        }
+    }
+    for (int k = 1; k <= 3; ++k) {
+        int s = member_subject(catalogue, category, member[static_cast<std::size_t>(k)]);
+        deal.round_subject[static_cast<std::size_t>(k)] = s;
+        if (s > 0) used_flag(subject_used, s) = 1;
+    }
+    if (exhausted) {
+        cursor.current_category += 1;
+        if (cursor.current_category > categories) {
+            cursor.last_round = 1;
+            cursor.current_category = 0;
+            cursor.used_count = 0;
+            for (int m = 1; m <= n; ++m)
+                used(m) = 0;
+        }
+    }
+}
+
+void deal_one_category(DealCursor& cursor, std::array<int, 61>& subject_used,
+                       const Catalogue& catalogue, int category, const DrawFn& draw,
+                       RoundDeal& deal) {
+    const int subjects = subject_limit(catalogue);
+    for (int k = 1; k <= 3; ++k) {
+        int s = draw_until(draw, subjects, [&](int candidate) {
+            return category_of(catalogue, candidate) == category &&
+                   used_flag(subject_used, candidate) != 1;
+        });
+        deal.round_subject[static_cast<std::size_t>(k)] = s;
+        if (s == 0) {
+            cursor.last_round = 1; // the area holds too few subjects: end the game
+            continue;
+        }
+        used_flag(subject_used, s) = 1;
+        cursor.used_count += 1;
+        if (cursor.used_count == members_in(catalogue, category)) {
+            // The whole area has been dealt; the rest of the round draws from
+            // the subjects of the area that are not in this round.
+            cursor.last_round = 1;
+            for (int t = 1; t <= subjects; ++t)
+                used_flag(subject_used, t) = 0;
+            for (int j = 1; j <= k; ++j)
+                used_flag(subject_used, deal.round_subject[static_cast<std::size_t>(j)]) = 1;
+        }
+    }
+}
+
+int clue_count(const Catalogue& catalogue, int subject) {
+    if (subject < 0 || subject >= static_cast<int>(catalogue.subject_item_count.size())) return 0;
+    int n = catalogue.subject_item_count[static_cast<std::size_t>(subject)];
+    int stored = static_cast<int>(catalogue.item_texts[static_cast<std::size_t>(subject)].size());
+    return std::clamp(n, 0, std::max(stored - 1, 0));
+}
+
+} // namespace
+
+int RoundDeal::subject_index_at(int board_index) const {
+    for (int k = 1; k <= 3; ++k)
+        if (card_a_pos[static_cast<std::size_t>(k)] == board_index + 1 ||
+            card_b_pos[static_cast<std::size_t>(k)] == board_index + 1)
+            return k;
+    return 0;
+}
+
+void start_new_deal(DealCursor& cursor, std::array<int, 61>& subject_used) {
+    cursor = DealCursor {};
+    cursor.current_category = 1;
+    cursor.previous_category = 1;
+    subject_used.fill(0);
+}
+
+void deal_subjects(DealCursor& cursor, std::array<int, 61>& subject_used,
+                   const Catalogue& catalogue, int subject_area, const DrawFn& draw,
+                   RoundDeal& deal) {
+    if (subject_area == 0)
+        deal_all_universe(cursor, subject_used, catalogue, draw, deal);
+    else
+        deal_one_category(cursor, subject_used, catalogue, subject_area, draw, deal);
+    if (cursor.last_round == 1) cursor.used_count = 0;
+}
+
+void deal_positions(const DrawFn& draw, RoundDeal& deal) {
+    deal.position_perm.fill(0);
+    for (int i = 1; i <= 6; ++i)
+        deal.position_perm[static_cast<std::size_t>(i)] = draw_until(draw, 6, [&](int p) {
+            for (int j = 1; j <= 6; ++j)
+                if (j != i && deal.position_perm[static_cast<std::size_t>(j)] == p) return false;
+            return true;
+        });
+    for (std::size_t k = 1; k <= 3; ++k) {
+        deal.card_a_pos[k] = deal.position_perm[k];
+        deal.card_b_pos[k] = deal.position_perm[k + 3];
+    }
+}
+
+void deal_bonus_subject(const DrawFn& draw, RoundDeal& deal) {
+    int k = std::clamp(draw(3), 1, 3);
+    deal.zany_subject = deal.round_subject[static_cast<std::size_t>(k)];
+}
+
+void deal_clues(const Catalogue& catalogue, int level, int game_type, const DrawFn& draw,
+                RoundDeal& deal) {
+    for (std::size_t k = 1; k <= 3; ++k) {
+        const int n = clue_count(catalogue, deal.round_subject[k]);
+        int& pick = deal.clue_pick[k];
+        int& pick_2 = deal.clue_pick_2[k];
+        pick = draw(n);
+        // Level 1 shows no clue on the board; the review shows one of the first two.
+        if (level == 1) pick = std::min(draw(2), std::max(n, 1));
+        if (game_type == 5) {
+            pick = pick_2 = 1;
+            // Both are drawn again until they differ; a subject with fewer
+            // than two clues (or a draw that never differs) keeps clue 1 twice.
+            for (int tries = 0; n >= 2 && tries < (1 << 20); ++tries) {
+                pick = draw(n);
+                pick_2 = draw(n);
+                if (pick != pick_2) break;
+            }
+        }
+    }
+}
+
+RoundDeal deal_round(DealCursor& cursor, std::array<int, 61>& subject_used,
+                     const Catalogue& catalogue, int subject_area, int level, int game_type,
+                     const DrawFn& draw) {
+    RoundDeal deal;
+    deal_subjects(cursor, subject_used, catalogue, subject_area, draw, deal);
+    deal_positions(draw, deal);
+    deal_bonus_subject(draw, deal);
+    deal_clues(catalogue, level, game_type, draw, deal);
+    return deal;
+}
+
+} // namespace cosmo
