@@ -3,8 +3,9 @@
 namespace cosmo {
 
 std::string signed_text(long long value) {
-    if (value < 0) return std::to_string(value);
-    return " " + std::to_string(value);
+    std::string text = value < 0 ? "" : " ";
+    text += std::to_string(value);
+    return text;
 }
 
 std::string summary_caption(int level, std::string_view subject_area_title) {
@@ -20,22 +21,33 @@ std::string summary_caption(int level, std::string_view subject_area_title) {
 }
 
 std::string level_title(int level) {
-    if (level > 0) return " LEVEL" + signed_text(level);
-    return " IQ Game";
+    if (level <= 0) return " IQ Game";
+    std::string text = " LEVEL";
+    text += signed_text(level);
+    return text;
 }
 
 std::string last_games_text(int shown_count) {
-    return "Your last " + signed_text(shown_count) + " Game";
+    std::string text = "Your last ";
+    text += signed_text(shown_count);
+    text += " Game";
+    return text;
 }
 
 std::string rank_games_text(int shown_count) {
-    return "For Your Last " + signed_text(shown_count) + " Games";
+    std::string text = "For Your Last ";
+    text += signed_text(shown_count);
+    text += " Games";
+    return text;
 }
 
 std::string high_scores_text(const std::vector<int>& highest) {
     std::string text = "Your Highest Scores:  ";
-    for (int score : highest)
-        text += " " + std::to_string(score) + "   ";
+    for (int score : highest) {
+        text += ' ';
+        text += std::to_string(score);
+        text += "   ";
+    }
     return text;
 }
 
