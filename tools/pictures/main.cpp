@@ -1,0 +1,107 @@
+// make-pictures: paints every picture of the game into a folder.
+//   make-pictures FOLDER            the subject pictures and the windows' pictures
+//   make-pictures --sheet FILE.png  all subject pictures on one sheet, for review
+//   make-pictures --windows-sheet FILE.png   the windows' pictures on one sheet
+//   make-pictures --preview FOLDER  every picture as a PNG, for viewers that read no BMP
+//   make-pictures --one NAME FILE.png  one picture (subject number or window file name)
+#include "contact_sheet.h"
+#include "picture_files.h"
+#include "subjects.h"
+#include "window_pictures.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+using namespace cosmo::pictures;
+
+namespace {
+
+bool write_picture(const QImage& image, const QString& file) {
+    return file.endsWith(".png", Qt::CaseInsensitive) ? write_png(image, file)
+                                                      : write_bmp24(image, file);
+}
+
+bool write_all(const QString& folder, bool preview) {
+    if (!QDir().mkpath(folder)) {
+        std::cerr << "make-pictures: cannot make " << folder.toStdString() << "\n";
+        return false;
+    }
+    const QDir dir(folder);
+    bool ok = true;
+    auto write = [&](const QImage& image, const QString& name) {
+        if (!write_picture(image, dir.filePath(name))) {
+            std::cerr << "make-pictures: cannot write " << dir.filePath(name).toStdString() << "\n";
+            ok = false;
+        }
+    };
+    for (const Subject& s : subjects()) {
+        write(s.paint(), QString(preview ? "zsolar%1.png" : "zsolar%1.BMP").arg(s.number));
+    }
+    for (const WindowPicture& w : window_pictures()) {
+        QString name = w.file;
+        if (preview) name.replace(".bmp", ".png");
+        write(w.paint(), name);
+    }
+    return ok;
+}
+
+bool write_subject_sheet(const QString& file) {
+    std::vector<SheetEntry> entries;
+    for (const Subject& s : subjects()) {
+        QElapsedTimer t;
+        t.start();
+        entries.push_back({QString("%1 %2").arg(s.number).arg(s.name), s.paint()});
+        std::cerr << s.name << " " << t.elapsed() << " ms\n";
+    }
+    return contact_sheet(entries, 8, 160).save(file, "PNG");
+}
+
+bool write_window_sheet(const QString& file) {
+    std::vector<SheetEntry> entries;
+    for (const WindowPicture& w : window_pictures())
+        entries.push_back({w.file, w.paint()});
+    return contact_sheet(entries, 3, 400).save(file, "PNG");
+}
+
+bool write_one(const std::string& name, const QString& file) {
+    for (const Subject& s : subjects()) {
+        if (name == std::to_string(s.number)) return write_png(s.paint(), file);
+    }
+    for (const WindowPicture& w : window_pictures()) {
+        if (name == w.file) return write_png(w.paint(), file);
+    }
+    std::cerr << "make-pictures: no picture called " << name << "\n";
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 2 && (args[0] == "--sheet" || args[0] == "--windows-sheet")) {
+        // Only the captions of the sheets need fonts, and fonts need an application object;
+        // the offscreen platform gives them without a screen.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        const QString file = QString::fromStdString(args[1]);
+        const bool ok = args[0] == "--sheet" ? write_subject_sheet(file) : write_window_sheet(file);
+        return ok ? 0 : 1;
+    }
+    if (args.size() == 3 && args[0] == "--one") {
+        return write_one(args[1], QString::fromStdString(args[2])) ? 0 : 1;
+    }
+    if (args.size() == 2 && args[0] == "--preview") {
+        return write_all(QString::fromStdString(args[1]), true) ? 0 : 1;
+    }
+    if (args.size() == 1 && !args[0].starts_with("-")) {
+        return write_all(QString::fromStdString(args[0]), false) ? 0 : 1;
+    }
+    std::cerr << "usage: make-pictures FOLDER | --sheet FILE.png | --windows-sheet FILE.png | "
+                 "--preview FOLDER | --one NAME FILE.png\n";
+    return 2;
+}

@@ -1,0 +1,181 @@
+// Plain grey stand-ins for the pictures that are not painted yet.
+#include "subjects.h"
+#include "window_pictures.h"
+
+namespace cosmo::pictures {
+
+namespace {
+
+QImage placeholder(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(90, 90, 100));
+    return image;
+}
+
+} // namespace
+
+QImage paint_jupiter() {
+    return placeholder(256, 256);
+}
+
+QImage paint_saturn() {
+    return placeholder(256, 256);
+}
+
+QImage paint_uranus() {
+    return placeholder(256, 256);
+}
+
+QImage paint_neptune() {
+    return placeholder(256, 256);
+}
+
+QImage paint_asteroids() {
+    return placeholder(256, 256);
+}
+
+QImage paint_comets() {
+    return placeholder(256, 256);
+}
+
+QImage paint_meteors() {
+    return placeholder(256, 256);
+}
+
+QImage paint_meteorites() {
+    return placeholder(256, 256);
+}
+
+QImage paint_halleys_comet() {
+    return placeholder(256, 256);
+}
+
+QImage paint_kuiper_belt() {
+    return placeholder(256, 256);
+}
+
+QImage paint_oort_cloud() {
+    return placeholder(256, 256);
+}
+
+QImage paint_sun() {
+    return placeholder(256, 256);
+}
+
+QImage paint_red_dwarf() {
+    return placeholder(256, 256);
+}
+
+QImage paint_blue_giant() {
+    return placeholder(256, 256);
+}
+
+QImage paint_red_giant() {
+    return placeholder(256, 256);
+}
+
+QImage paint_white_dwarf() {
+    return placeholder(256, 256);
+}
+
+QImage paint_binary_star() {
+    return placeholder(256, 256);
+}
+
+QImage paint_supernova() {
+    return placeholder(256, 256);
+}
+
+QImage paint_neutron_star() {
+    return placeholder(256, 256);
+}
+
+QImage paint_black_hole() {
+    return placeholder(256, 256);
+}
+
+QImage paint_milky_way() {
+    return placeholder(256, 256);
+}
+
+QImage paint_andromeda_galaxy() {
+    return placeholder(256, 256);
+}
+
+QImage paint_elliptical_galaxy() {
+    return placeholder(256, 256);
+}
+
+QImage paint_orion_nebula() {
+    return placeholder(256, 256);
+}
+
+QImage paint_star_cluster() {
+    return placeholder(256, 256);
+}
+
+QImage paint_quasar() {
+    return placeholder(256, 256);
+}
+
+QImage paint_big_bang() {
+    return placeholder(256, 256);
+}
+
+QImage paint_gravity() {
+    return placeholder(256, 256);
+}
+
+QImage paint_solar_eclipse() {
+    return placeholder(256, 256);
+}
+
+QImage paint_lunar_eclipse() {
+    return placeholder(256, 256);
+}
+
+QImage paint_space_travel() {
+    return placeholder(256, 256);
+}
+
+QImage paint_telescopes() {
+    return placeholder(256, 256);
+}
+
+QImage paint_galaxy_background() {
+    return placeholder(800, 600);
+}
+
+QImage paint_status_bar() {
+    return placeholder(780, 40);
+}
+
+QImage paint_hand_pointer() {
+    return placeholder(32, 32);
+}
+
+QImage paint_big_red_x() {
+    return placeholder(139, 140);
+}
+
+QImage paint_bulb() {
+    return placeholder(64, 96);
+}
+
+QImage paint_smile() {
+    return placeholder(96, 96);
+}
+
+QImage paint_goodbye_decoration() {
+    return placeholder(200, 120);
+}
+
+QImage paint_promotion() {
+    return placeholder(160, 160);
+}
+
+QImage paint_signin_decoration() {
+    return placeholder(200, 150);
+}
+
+} // namespace cosmo::pictures

@@ -1,0 +1,94 @@
+#include "space_kit.h"
+
+#include "noise.h"
+
+#include <cmath>
+
+namespace cosmo::pictures {
+
+Rgb star_colour(double kelvin) {
+    // Stops from red dwarfs to blue giants, as they look in photographs.
+    static const Rgb stops[] = {hex(0xff5a2a), hex(0xff8c48), hex(0xffb56b), hex(0xffd9a6),
+                                hex(0xfff4e8), hex(0xe8efff), hex(0xc4d6ff), hex(0xa6c0ff)};
+    return ramp(stops,
+                (std::log(kelvin) - std::log(2500.0)) / (std::log(30000.0) - std::log(2500.0)));
+}
+
+void paint_deep_space(Canvas& canvas, std::uint32_t seed, const Rgb& top, const Rgb& bottom) {
+    const double h = canvas.height();
+    const double w = canvas.width();
+    canvas.shade(canvas.rect(), [&](QPointF p) -> Rgba {
+        const double t = p.y() / h;
+        const double cloud = fbm2(seed, p.x() / w * 3.0, p.y() / h * 3.0, 4);
+        Rgb c = mix(top, bottom, t);
+        c = c + hex(0x0c0a1c) * (0.35 * smoothstep(0.1, 0.9, cloud));
+        return {c, 1.0};
+    });
+}
+
+void add_star(Canvas& canvas, const QPointF& at, double spread, const Rgb& colour) {
+    const double reach = spread * 3.2;
+    const QRectF area {at.x() - reach, at.y() - reach, 2 * reach, 2 * reach};
+    const double k = 1.0 / (spread * spread);
+    canvas.add(area, [&](QPointF p) {
+        const double dx = p.x() - at.x();
+        const double dy = p.y() - at.y();
+        return colour * std::exp(-(dx * dx + dy * dy) * k);
+    });
+}
+
+void paint_stars(Canvas& canvas, std::uint32_t seed, const QRectF& area,
+                 const StarfieldStyle& style) {
+    Rng rng(seed);
+    for (int i = 0; i < style.count; ++i) {
+        const QPointF at {area.left() + rng.uniform() * area.width(),
+                          area.top() + rng.uniform() * area.height()};
+        // Many faint stars and few bright ones.
+        const double u = rng.uniform();
+        const double brightness = style.brightest * std::pow(u, 4.0);
+        const double kelvin = 3000.0 * std::pow(10.0, rng.uniform() * 1.0);
+        const Rgb tint = mix(Rgb {1, 1, 1}, star_colour(kelvin), 0.6);
+        const double spread = style.size * (0.45 + 0.55 * brightness);
+        add_star(canvas, at, spread, tint * (0.15 + brightness * 1.2));
+    }
+}
+
+void add_glow(Canvas& canvas, const QPointF& at, double radius, const Rgb& colour) {
+    const double reach = radius * 3.0;
+    const QRectF area {at.x() - reach, at.y() - reach, 2 * reach, 2 * reach};
+    const double k = 1.0 / (radius * radius);
+    canvas.add(area, [&](QPointF p) {
+        const double dx = p.x() - at.x();
+        const double dy = p.y() - at.y();
+        return colour * std::exp(-(dx * dx + dy * dy) * k);
+    });
+}
+
+void add_halo(Canvas& canvas, const QPointF& at, double radius, const Rgb& colour, double power) {
+    const double k = 1.0 / (radius * radius);
+    canvas.add(canvas.rect(), [&](QPointF p) {
+        const double dx = p.x() - at.x();
+        const double dy = p.y() - at.y();
+        return colour * std::pow(1.0 + (dx * dx + dy * dy) * k, -power);
+    });
+}
+
+void add_spikes(Canvas& canvas, const QPointF& at, double length, double width, const Rgb& colour,
+                double angle) {
+    const double ca = std::cos(angle);
+    const double sa = std::sin(angle);
+    const QRectF area {at.x() - length, at.y() - length, 2 * length, 2 * length};
+    canvas.add(area, [&](QPointF p) {
+        const double dx = p.x() - at.x();
+        const double dy = p.y() - at.y();
+        const double u = dx * ca + dy * sa;
+        const double v = -dx * sa + dy * ca;
+        auto arm = [&](double along, double across) {
+            const double fall = std::max(0.0, 1.0 - std::fabs(along) / length);
+            return fall * fall * std::exp(-(across * across) / (width * width));
+        };
+        return colour * (arm(u, v) + arm(v, u));
+    });
+}
+
+} // namespace cosmo::pictures

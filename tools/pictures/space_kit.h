@@ -1,0 +1,43 @@
+#pragma once
+
+#include "canvas.h"
+#include "colour.h"
+
+#include <QPointF>
+
+#include <cstdint>
+
+namespace cosmo::pictures {
+
+// The colour of a star of the given surface temperature in kelvin, as the eye sees it.
+Rgb star_colour(double kelvin);
+
+// A near-black sky with a faint glow, the ground of most pictures.
+void paint_deep_space(Canvas& canvas, std::uint32_t seed, const Rgb& top = hex(0x02030a),
+                      const Rgb& bottom = hex(0x070a18));
+
+struct StarfieldStyle {
+    int count = 220;
+    double brightest = 1.0; // the brightness of the few brightest stars
+    double size = 1.0;      // scales the stars' spread
+};
+
+// Scatters stars of many brightnesses and colours over the area; most stars are faint.
+void paint_stars(Canvas& canvas, std::uint32_t seed, const QRectF& area,
+                 const StarfieldStyle& style = {});
+
+// One small star: a soft dot of light with the given spread (pixels).
+void add_star(Canvas& canvas, const QPointF& at, double spread, const Rgb& colour);
+
+// Adds a round glow that fades as exp(-(d / radius)^2) around a point.
+void add_glow(Canvas& canvas, const QPointF& at, double radius, const Rgb& colour);
+
+// Adds a glow with a long soft tail, 1 / (1 + (d / radius)^2)^power: the halo of a bright light.
+void add_halo(Canvas& canvas, const QPointF& at, double radius, const Rgb& colour,
+              double power = 1.5);
+
+// Adds thin cross-shaped rays round a very bright star, as a telescope shows them.
+void add_spikes(Canvas& canvas, const QPointF& at, double length, double width, const Rgb& colour,
+                double angle = 0);
+
+} // namespace cosmo::pictures

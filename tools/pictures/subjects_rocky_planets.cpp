@@ -1,0 +1,305 @@
+// Mercury, the Moon, Venus, Earth, Mars and Pluto: lit globes with their own surfaces.
+#include "craters.h"
+#include "earth_map.h"
+#include "subject_kit.h"
+
+#include <cmath>
+#include <vector>
+
+namespace cosmo::pictures {
+
+namespace {
+
+double degrees(double rad) {
+    return rad * 180.0 / pi;
+}
+
+// How far (degrees) a point lies from the segment a-b on a small patch of a map.
+double distance_to_segment(double lat, double lon, double lat_a, double lon_a, double lat_b,
+                           double lon_b) {
+    const double dx = lon_b - lon_a;
+    const double dy = lat_b - lat_a;
+    const double t = clamp01(((lon - lon_a) * dx + (lat - lat_a) * dy) / (dx * dx + dy * dy));
+    const double ex = lon - (lon_a + t * dx);
+    const double ey = lat - (lat_a + t * dy);
+    return std::sqrt(ex * ex + ey * ey);
+}
+
+Body centred_globe(double radius) {
+    Body body;
+    body.centre = {128, 128};
+    body.radius = radius;
+    return body;
+}
+
+} // namespace
+
+QImage paint_mercury() {
+    Canvas canvas = subject_canvas();
+    paint_sky(canvas, 501);
+    const auto craters = scatter_craters(5, 520, 0.012, 0.26);
+    const Vec3 young[] = {at_deg(-20, 30), at_deg(35, -35), at_deg(-45, -10)};
+    Body body = centred_globe(106);
+    body.light = {-0.8, -0.3, 0.5};
+    Shading shading;
+    shading.bump = 0.6;
+    shading.height = [&](const Vec3& d) {
+        return crater_height(craters, d) + 0.004 * fbm(52, d * 12.0, 4);
+    };
+    auto texture = [&](const SurfacePoint& s) {
+        const double n = fbm(51, s.dir * 2.5, 5);
+        Rgb base = mix(hex(0x5f5a55), hex(0xa49c94), 0.5 + 0.45 * n);
+        // Dark, bluish ground where older lava lies.
+        base = mix(base, hex(0x4e5058), 0.5 * smoothstep(0.2, 0.6, fbm(53, s.dir * 1.6, 3)));
+        double rays = 0;
+        for (int i = 0; i < 3; ++i) {
+            rays = std::max(rays, ray_brightness(s.dir, young[i], 0.03, 60 + i));
+        }
+        return Material {mix(base, hex(0xd8d2ca), rays * 0.7)};
+    };
+    paint_body(canvas, body, texture, shading);
+    return canvas.reduced();
+}
+
+QImage paint_moon() {
+    Canvas canvas = subject_canvas();
+    paint_sky(canvas, 601);
+    // The dark lava seas of the near side: latitude, longitude, size (degrees).
+    struct Sea {
+        double lat, lon, size;
+    };
+    static constexpr Sea seas[] = {
+        {33, -16, 19},  {28, 17, 11},  {8, 31, 14},   {17, 59, 9},  {-7, 52, 11},  {-15, 35, 7},
+        {-21, -16, 12}, {-24, -39, 8}, {20, -56, 19}, {2, -52, 16}, {32, -50, 14}, {-8, -42, 13},
+        {-11, -23, 10}, {7, -22, 11},  {13, 4, 7},    {56, -20, 7}, {58, 5, 7},    {56, 30, 6},
+        {42, -36, 10},  {-2, -8, 6},   {18, 40, 6},   {20, 28, 7},  {-3, 17, 6},   {45, -55, 10},
+    };
+    std::vector<Vec3> sea_centres;
+    for (const Sea& m : seas)
+        sea_centres.push_back(at_deg(m.lat, m.lon));
+    const auto craters = scatter_craters(6, 300, 0.008, 0.07);
+    const Vec3 tycho = at_deg(-43, -11);
+    const Vec3 copernicus = at_deg(10, -20);
+    const Vec3 kepler = at_deg(8, -38);
+    const Vec3 aristarchus = at_deg(24, -47);
+    Body body = centred_globe(108);
+    body.light = {-0.35, -0.15, 0.92};
+    Shading shading;
+    shading.ambient = 0.015;
+    shading.dusty = 0.8;
+    shading.bump = 0.08;
+    shading.height = [&](const Vec3& d) { return crater_height(craters, d); };
+    auto texture = [&](const SurfacePoint& s) {
+        // Warping the point before measuring gives the seas ragged shores and bays.
+        const Vec3 warp {fbm(61, s.dir * 3.0, 4), fbm(62, s.dir * 3.0, 4), fbm(63, s.dir * 3.0, 4)};
+        const Vec3 p = normalized(s.dir + warp * 0.09);
+        // The seas run into one another like drops of ink.
+        double field = 0;
+        for (std::size_t i = 0; i < sea_centres.size(); ++i) {
+            const double d = length(p - sea_centres[i]) / radians(seas[i].size);
+            field += std::exp(-d * d * 1.4);
+        }
+        const double sea = smoothstep(0.44, 0.58, field + 0.12 * fbm(71, s.dir * 8.0, 4));
+        const double n = fbm(64, s.dir * 5.0, 6);
+        const double speckle = smoothstep(0.45, 0.8, fbm(65, s.dir * 40.0, 2));
+        Rgb highland = mix(hex(0xa8a39a), hex(0xd6d1c8), 0.55 + 0.45 * n);
+        highland = mix(highland, hex(0xeeeae4), speckle * 0.5);
+        const Rgb mare = mix(hex(0x4f4d4b), hex(0x75706a), 0.5 + 0.6 * fbm(66, s.dir * 6.0, 4));
+        const Rgb c = mix(highland, mare, sea);
+        double rays = ray_brightness(s.dir, tycho, 0.04, 67);
+        rays = std::max(rays, 0.3 * ray_brightness(s.dir, copernicus, 0.035, 68));
+        rays = std::max(rays, 0.25 * ray_brightness(s.dir, kepler, 0.025, 69));
+        rays = std::max(rays, 0.6 * ray_brightness(s.dir, aristarchus, 0.025, 70));
+        return Material {mix(c, hex(0xf2efe9), rays * 0.8)};
+    };
+    paint_body(canvas, body, texture, shading);
+    return canvas.reduced();
+}
+
+QImage paint_venus() {
+    Canvas canvas = subject_canvas();
+    paint_sky(canvas, 701);
+    Body body = centred_globe(104);
+    body.light = {-0.6, -0.35, 0.72};
+    Shading shading;
+    shading.wrap = 0.15;
+    shading.limb_darkening = 0.35;
+    auto texture = [&](const SurfacePoint& s) {
+        // Cloud bands swept into a sideways Y by the fast winds of the upper clouds.
+        const double warp = fbm(71, s.dir * 2.2, 4);
+        const double lat = s.lat;
+        const double sweep = std::fabs(lat) * 1.6 - s.lon * 0.25;
+        const double bands = std::sin(sweep * 5.0 + warp * 2.4);
+        const double streaks = fbm(72, Vec3 {s.dir.x * 1.5, s.dir.y * 1.5, s.dir.z * 7.0}, 5);
+        Rgb c = mix(hex(0xe8cf98), hex(0xf6ead0), 0.55 + 0.25 * bands + 0.3 * streaks);
+        c = mix(c, hex(0xc9a86c), 0.25 * smoothstep(0.3, 0.9, -bands * 0.5 + warp));
+        return Material {c};
+    };
+    paint_body(canvas, body, texture, shading);
+    add_atmosphere(canvas, body, hex(0xfff0c8), 0.03, 0.55);
+    return canvas.reduced();
+}
+
+QImage paint_earth() {
+    Canvas canvas = subject_canvas();
+    paint_sky(canvas, 801, 120);
+    Body body = centred_globe(106);
+    body.tilt = radians(8);
+    body.central_lon = radians(20);
+    body.light = {-0.65, -0.3, 0.7};
+    auto texture = [&](const SurfacePoint& s) {
+        // Rough coasts: shift the map a little by noise before asking whether it is land.
+        const double jitter_lat = 1.6 * fbm(81, s.dir * 9.0, 4);
+        const double jitter_lon = 1.6 * fbm(82, s.dir * 9.0, 4);
+        const double lat = degrees(s.lat);
+        const double lon = degrees(s.lon);
+        const bool land = is_land(lat + jitter_lat, lon + jitter_lon);
+        const double n = fbm(83, s.dir * 6.0, 5);
+        Material m;
+        if (land) {
+            auto box = [&](double lat0, double lat1, double lon0, double lon1) {
+                const double soft = 4.0 + 4.0 * n;
+                return smoothstep(-soft, soft,
+                                  std::min({lat - lat0, lat1 - lat, lon - lon0, lon1 - lon}));
+            };
+            const double desert =
+                std::max({box(15, 32, -18, 34), box(13, 32, 35, 58), box(25, 38, 48, 70),
+                          box(-29, -17, 11, 22) * 0.8, box(35, 48, 52, 80) * 0.7});
+            const double tropic = std::exp(-std::pow((lat - 2) / 9.0, 2.0));
+            Rgb green = mix(hex(0x5d6f31), hex(0x2d5522), tropic);
+            if (lat > 40) green = mix(hex(0x4c6a33), hex(0x33502a), smoothstep(50, 62, lat));
+            Rgb ground = mix(green, hex(0xc9a468), desert);
+            ground = mix(ground, hex(0x8b7a5c), box(28, 40, 72, 100) * 0.8);
+            ground = ground * (0.85 + 0.2 * n);
+            const double ice = std::max({smoothstep(66, 72, lat) * smoothstep(-8, -20, lon),
+                                         smoothstep(-66, -72, lat), smoothstep(74, 80, lat)});
+            m.albedo = mix(ground, hex(0xf0f4f8), ice);
+        } else {
+            m.albedo = mix(hex(0x0a2453), hex(0x16467f), 0.5 + 0.4 * n);
+            m.albedo = mix(m.albedo, hex(0xe6eef4), smoothstep(78, 84, std::fabs(lat)));
+            m.shine = 0.45;
+        }
+        // Clouds: swirls along the equator and in the storm belts, few over the deserts.
+        const Vec3 warp {fbm(84, s.dir * 2.5, 3), fbm(85, s.dir * 2.5, 3), fbm(86, s.dir * 2.5, 3)};
+        const double cloud = 0.5 + 0.5 * fbm(87, (s.dir + warp * 0.35) * 4.5, 6);
+        const double alat = std::fabs(lat);
+        const double bias = 0.16 * std::exp(-std::pow((lat - 6) / 7.0, 2.0)) +
+                            0.14 * smoothstep(35, 55, alat) -
+                            0.14 * std::exp(-std::pow((alat - 22) / 8.0, 2.0));
+        const double cover = smoothstep(0.52, 0.78, cloud + bias);
+        m.albedo = mix(m.albedo, hex(0xf4f6f8), cover * 0.95);
+        m.shine *= 1 - cover;
+        return m;
+    };
+    Shading shading;
+    shading.ambient = 0.02;
+    paint_body(canvas, body, texture, shading);
+    add_atmosphere(canvas, body, hex(0x4a8cff), 0.03, 0.8);
+    return canvas.reduced();
+}
+
+QImage paint_mars() {
+    Canvas canvas = subject_canvas();
+    paint_sky(canvas, 1201);
+    struct Patch {
+        double lat, lon, size;
+    };
+    // Dark plains seen from Earth through a telescope.
+    static constexpr Patch dark[] = {
+        {-25, -40, 20}, {-14, -50, 8},   {-8, -25, 9},  {45, -30, 13},
+        {-26, -87, 5},  {-30, -150, 18}, {30, -28, 6},  {-20, -10, 12},
+        {-35, -70, 10}, {10, -5, 8},     {55, -60, 10},
+    };
+    std::vector<Vec3> dark_centres;
+    for (const Patch& p : dark)
+        dark_centres.push_back(at_deg(p.lat, p.lon));
+    const auto craters = scatter_craters(12, 160, 0.01, 0.1);
+    Body body = centred_globe(104);
+    body.tilt = radians(22);
+    body.central_lon = radians(-65);
+    body.light = {-0.6, -0.3, 0.74};
+    auto canyon = [&](double lat, double lon) {
+        const double d = std::min({distance_to_segment(lat, lon, -7, -100, -10, -75),
+                                   distance_to_segment(lat, lon, -10, -75, -13, -52),
+                                   distance_to_segment(lat, lon, -13, -52, -3, -40),
+                                   distance_to_segment(lat, lon, -6, -80, -4, -62)});
+        return smoothstep(2.6, 0.4, d);
+    };
+    Shading shading;
+    shading.bump = 0.2;
+    // Old craters in the southern highlands.
+    shading.height = [&](const Vec3& d) {
+        return crater_height(craters, d) * smoothstep(0.1, -0.3, d.z);
+    };
+    auto texture = [&](const SurfacePoint& s) {
+        const double lat = degrees(s.lat);
+        const double lon = degrees(s.lon);
+        const double n = fbm(121, s.dir * 4.0, 6);
+        double shade = 0;
+        const double edge = 0.08 * fbm(122, s.dir * 6.0, 3);
+        for (std::size_t i = 0; i < dark_centres.size(); ++i) {
+            shade =
+                std::max(shade, spot(s.dir, dark_centres[i], radians(dark[i].size) + edge, 0.06));
+        }
+        const double patchy = fbm(124, s.dir * 9.0, 4);
+        shade = clamp01(shade * (0.6 + 0.5 * n + 0.3 * patchy));
+        Rgb c = mix(hex(0xc0622f), hex(0xe2a070), 0.5 + 0.5 * n);
+        c = mix(c, hex(0x6a3522), shade * 0.7);
+        const double wobble = 1.5 * fbm(125, s.dir * 20.0, 3);
+        c = mix(c, hex(0x5e2e1e), canyon(lat + wobble, lon + wobble) * 0.55);
+        const double cap = smoothstep(74, 79, lat + 3.0 * fbm(123, s.dir * 8.0, 4));
+        const double south_cap = smoothstep(-80, -85, lat);
+        c = mix(c, hex(0xf6f2ec), std::max(cap, south_cap));
+        return Material {c};
+    };
+    paint_body(canvas, body, texture, shading);
+    add_atmosphere(canvas, body, hex(0xe8a080), 0.025, 0.35);
+    return canvas.reduced();
+}
+
+QImage paint_pluto() {
+    Canvas canvas = subject_canvas();
+    paint_sky(canvas, 1701);
+    Body body = centred_globe(104);
+    body.tilt = radians(30);
+    body.central_lon = radians(180);
+    body.light = {-0.45, -0.25, 0.86};
+    auto texture = [&](const SurfacePoint& s) {
+        const double lat = degrees(s.lat);
+        const double lon = degrees(s.lon < 0 ? s.lon + 2 * pi : s.lon);
+        const double n = fbm(171, s.dir * 5.0, 5);
+        Rgb c = mix(hex(0xb48a66), hex(0xd9bc98), 0.5 + 0.5 * n);
+        // The grey-brown north polar region.
+        c = mix(c, hex(0xa89a8a), smoothstep(50, 65, lat + 5 * n));
+        // The long dark red-brown region along the equator west of the heart.
+        const double ex = (lon - 95) / 72;
+        const double ey = (lat + 6) / 18;
+        const double belt = smoothstep(1.05, 0.85, std::sqrt(ex * ex + ey * ey) + 0.18 * n);
+        c = mix(c, mix(hex(0x4a2518), hex(0x6e3a24), 0.5 + 0.5 * n), belt);
+        // Smaller dark spots along the equator east of the heart.
+        const double spots = smoothstep(0.35, 0.6, fbm(172, s.dir * 7.0, 3)) *
+                             std::exp(-std::pow(lat / 12, 2.0)) * smoothstep(215, 235, lon);
+        c = mix(c, hex(0x5a2e1e), spots * 0.8);
+        // The bright heart-shaped plain of nitrogen ice, its point towards the south.
+        const double u = (lon - 182) * std::cos(s.lat) / 33.0;
+        const double v = (lat - 10) / 33.0;
+        const double tilt = radians(-12);
+        const double x = u * std::cos(tilt) - v * std::sin(tilt) + 0.05 * n;
+        const double y = u * std::sin(tilt) + v * std::cos(tilt) + 0.05 * n + 0.1;
+        const double f = std::pow(x * x + y * y - 1, 3.0) - x * x * y * y * y;
+        const double heart = smoothstep(0.06, -0.06, f);
+        // The western lobe is a smooth young plain broken into cells; the eastern is rougher.
+        const double cells = ridged(173, s.dir * 14.0, 2);
+        const Rgb west = mix(hex(0xf4eee6), hex(0xd8d0c6), smoothstep(0.75, 0.98, cells) * 0.6);
+        const Rgb east = mix(hex(0xeadfcf), hex(0xd7c3a8), 0.5 + 0.5 * fbm(174, s.dir * 9.0, 4));
+        const Rgb ice = mix(west, east, smoothstep(-0.1, 0.25, x));
+        return Material {mix(c, ice, heart)};
+    };
+    Shading shading;
+    shading.wrap = 0.1;
+    paint_body(canvas, body, texture, shading);
+    add_atmosphere(canvas, body, hex(0x9fb8e8), 0.02, 0.25);
+    return canvas.reduced();
+}
+
+} // namespace cosmo::pictures
