@@ -1,0 +1,133 @@
+#include "platform/qt/canvas.h"
+
+#include "platform/form.h"
+#include "platform/qt/control_painter.h"
+#include "platform/qt/form_geometry.h"
+#include "platform/qt/picture_cache.h"
+#include "platform/qt/qt_style.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace cosmo {
+
+namespace {
+bool takes_mouse(const Control& c) {
+    return c.kind() == ControlKind::label || c.kind() == ControlKind::image;
+}
+} // namespace
+
+Canvas::Canvas(Form& form, PictureCache& pictures, QWidget* parent)
+    : QWidget(parent), form_ {form}, pictures_ {pictures} {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    restack();
+}
+
+void Canvas::restack() {
+    graphics_.clear();
+    if (detached_) return;
+    for (const auto& c : form_.controls())
+        if (is_graphical(*c)) graphics_.push_back(c.get());
+    std::stable_sort(graphics_.begin(), graphics_.end(),
+                     [](const Control* a, const Control* b) { return a->z() < b->z(); });
+}
+
+void Canvas::detach() {
+    detached_ = true;
+    graphics_.clear();
+    pressed_ = nullptr;
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    QRect dirty = event->rect();
+    if (detached_) {
+        painter.fillRect(dirty, palette().window());
+        return;
+    }
+    painter.fillRect(dirty, to_qcolor(form_.back_color()));
+    if (const QPixmap* picture = pictures_.find(form_.picture())) {
+        // The background picture sits at the top-left corner at its own size.
+        painter.drawPixmap(QPoint(0, 0), *picture);
+    }
+    for (Control* c : graphics_) {
+        if (!c->visible() || !paint_bounds(*c).intersects(dirty)) continue;
+        paint_control(painter, *c, pictures_);
+    }
+    painter.end();
+    if (on_painted) on_painted();
+}
+
+Control* Canvas::control_at(QPoint point) const {
+    for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
+        Control* c = *it;
+        if (!c->visible() || !takes_mouse(*c) || !control_rect(*c).contains(point)) continue;
+        return c->enabled() ? c : nullptr;
+    }
+    return nullptr;
+}
+
+QCursor Canvas::pointer_at(QPoint point) const {
+    const Control* c = control_at(point);
+    int code = c ? c->mouse_pointer() : pointer_default;
+    if (code == pointer_no_drop) return QCursor(Qt::ForbiddenCursor);
+    if (code == pointer_custom) return pictures_.hand_cursor(form_.hand_picture());
+    return QCursor(Qt::ArrowCursor);
+}
+
+void Canvas::show_pointer(QPoint point) {
+    if (detached_) return;
+    const Control* c = control_at(point);
+    int code = c ? c->mouse_pointer() : pointer_default;
+    if (code == shown_pointer_) return;
+    shown_pointer_ = code;
+    if (code == pointer_default)
+        unsetCursor();
+    else
+        setCursor(pointer_at(point));
+}
+
+void Canvas::refresh_pointer() {
+    if (underMouse()) show_pointer(mapFromGlobal(QCursor::pos()));
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || detached_) return;
+    pressed_ = control_at(event->position().toPoint());
+    swallow_release_ = false;
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || detached_) return;
+    Control* pressed = pressed_;
+    pressed_ = nullptr;
+    if (swallow_release_) {
+        swallow_release_ = false;
+        return;
+    }
+    if (pressed && pressed == control_at(event->position().toPoint()) && on_click)
+        on_click(*pressed);
+}
+
+void Canvas::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || detached_) return;
+    // The second click of a double click is the double click, not a click.
+    swallow_release_ = true;
+    pressed_ = nullptr;
+    if (Control* c = control_at(event->position().toPoint()); c && on_dblclick) on_dblclick(*c);
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* event) {
+    show_pointer(event->position().toPoint());
+}
+
+void Canvas::leaveEvent(QEvent*) {
+    shown_pointer_ = -1;
+}
+
+} // namespace cosmo

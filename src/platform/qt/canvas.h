@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QCursor>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace cosmo {
+
+class Control;
+class Form;
+class PictureCache;
+
+// The client area of a window: its back colour and picture, and the
+// graphical controls painted back to front by their z-order. The windowed
+// controls are its child widgets, so they always lie above. Clicks and the
+// mouse pointer follow the topmost visible label or image under the mouse.
+class Canvas : public QWidget {
+    Q_OBJECT
+  public:
+    Canvas(Form& form, PictureCache& pictures, QWidget* parent);
+
+    // Re-sorts the graphical controls after their set or their z-order changed.
+    void restack();
+    // The form is going away: stop reading it.
+    void detach();
+
+    // The topmost visible label or image at a client point; nullptr for the
+    // window itself (a disabled control takes the point from those below).
+    Control* control_at(QPoint point) const;
+    // The pointer the player sees at a client point.
+    QCursor pointer_at(QPoint point) const;
+    // Shows the pointer for where the mouse is now, after the model changed.
+    void refresh_pointer();
+
+    std::function<void(Control&)> on_click;
+    std::function<void(Control&)> on_dblclick;
+    std::function<void()> on_painted;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    void show_pointer(QPoint point);
+
+    Form& form_;
+    PictureCache& pictures_;
+    std::vector<Control*> graphics_; // back to front
+    Control* pressed_ = nullptr;
+    bool swallow_release_ = false;
+    bool detached_ = false;
+    int shown_pointer_ = -1;
+};
+
+} // namespace cosmo

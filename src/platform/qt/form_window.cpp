@@ -1,0 +1,260 @@
+#include "platform/qt/form_window.h"
+
+#include "platform/form.h"
+#include "platform/qt/canvas.h"
+#include "platform/qt/control_painter.h"
+#include "platform/qt/form_geometry.h"
+#include "platform/qt/menu_bar_view.h"
+#include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/rich_text_view.h"
+#include "platform/qt/windowed_views.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace cosmo {
+
+FormWindow::FormWindow(Form& form, PictureCache& pictures, EventSink* sink)
+    : QWidget(nullptr), form_ {form}, pictures_ {pictures} {
+    link_.sink = sink;
+    setFocusPolicy(Qt::StrongFocus);
+    canvas_ = new Canvas(form, pictures, this);
+    canvas_->on_click = [this](Control& c) { link_.dispatch([&c] { c.click(); }); };
+    canvas_->on_dblclick = [this](Control& c) { link_.dispatch([&c] { c.dblclick(); }); };
+    canvas_->on_painted = [this] {
+        if (link_.live()) link_.sink->window_painted();
+    };
+    build_menu_bar();
+}
+
+FormWindow::~FormWindow() {
+    link_.detached = true;
+    // The views go first, while the link they hold is still there.
+    delete canvas_;
+    delete menu_bar_;
+}
+
+void FormWindow::build_menu_bar() {
+    bool any = std::any_of(form_.controls().begin(), form_.controls().end(),
+                           [](const auto& c) { return c->kind() == ControlKind::menu_item; });
+    if (!any) return;
+    if (!menu_bar_) {
+        menu_bar_ = new QMenuBar(this);
+        menus_ = std::make_unique<MenuBarView>(*menu_bar_, link_);
+    }
+    menus_->build(form_);
+}
+
+QWidget* FormWindow::view_of(const Control& control) const {
+    auto found = views_.find(&control);
+    return found == views_.end() ? nullptr : found->second.widget;
+}
+
+void FormWindow::detach() {
+    if (link_.detached) return;
+    link_.detached = true;
+    for (auto& [control, view] : views_)
+        if (view.timer) view.timer->stop();
+    canvas_->detach();
+    hide();
+}
+
+void FormWindow::sync() {
+    if (link_.detached || form_.revision() == shown_revision_) return;
+    shown_revision_ = form_.revision();
+    if (views_.size() != form_.controls().size()) build_menu_bar();
+    bool restack = false;
+    bool raise = false;
+    for (const auto& c : form_.controls()) {
+        auto [it, inserted] = views_.try_emplace(c.get());
+        View& view = it->second;
+        if (!inserted && view.revision == c->revision()) continue;
+        if (inserted) {
+            restack = restack || is_graphical(*c);
+            view.z = c->z();
+        }
+        sync_control(*c, view, restack, raise);
+        view.revision = c->revision();
+    }
+    if (restack) canvas_->restack();
+    if (raise) raise_windowed();
+    sync_form();
+    canvas_->refresh_pointer();
+}
+
+void FormWindow::sync_control(Control& control, View& view, bool& restack, bool& raise) {
+    if (view.z != control.z()) {
+        view.z = control.z();
+        (is_graphical(control) ? restack : raise) = true;
+    }
+    if (is_graphical(control)) {
+        // Only the rectangles the control covered and covers now are repainted.
+        QRect bounds = control.visible() ? paint_bounds(control) : QRect();
+        if (!view.bounds.isEmpty()) canvas_->update(view.bounds);
+        if (!bounds.isEmpty()) canvas_->update(bounds);
+        view.bounds = bounds;
+        return;
+    }
+    switch (control.kind()) {
+    case ControlKind::timer:
+        sync_timer(static_cast<Timer&>(control), view);
+        break;
+    case ControlKind::menu_item:
+        if (menus_) menus_->sync(static_cast<const MenuItem&>(control));
+        break;
+    default:
+        if (!view.widget) {
+            create_widget(control, view);
+            raise = true;
+        }
+        sync_widget(control, view);
+        break;
+    }
+}
+
+void FormWindow::create_widget(Control& control, View& view) {
+    switch (control.kind()) {
+    case ControlKind::command_button:
+        view.widget =
+            new ButtonView(static_cast<CommandButton&>(control), link_, pictures_, canvas_);
+        break;
+    case ControlKind::text_box:
+        view.widget = new TextBoxView(static_cast<TextBox&>(control), link_, canvas_);
+        break;
+    case ControlKind::list_box:
+        view.widget = new ListBoxView(static_cast<ListBox&>(control), link_, canvas_);
+        break;
+    case ControlKind::rich_text_box:
+        view.widget = new RichTextView(static_cast<RichTextBox&>(control), canvas_);
+        break;
+    default:
+        break;
+    }
+}
+
+void FormWindow::sync_widget(Control& control, View& view) {
+    switch (control.kind()) {
+    case ControlKind::command_button:
+        static_cast<ButtonView*>(view.widget)->sync();
+        break;
+    case ControlKind::text_box:
+        static_cast<TextBoxView*>(view.widget)->sync();
+        break;
+    case ControlKind::list_box:
+        static_cast<ListBoxView*>(view.widget)->sync();
+        break;
+    case ControlKind::rich_text_box:
+        static_cast<RichTextView*>(view.widget)->sync();
+        break;
+    default:
+        break;
+    }
+}
+
+void FormWindow::sync_timer(Timer& timer, View& view) {
+    if (!link_.sink) return; // a window that only shows its form runs no timers
+    if (!timer.running()) {
+        if (view.timer) view.timer->stop();
+        return;
+    }
+    if (!view.timer) {
+        view.timer = new QTimer(this);
+        View* v = &view;
+        connect(view.timer, &QTimer::timeout, this, [this, &timer, v] {
+            // A tick never interrupts the same timer's tick, and timers hold
+            // still while a message box waits.
+            if (!link_.live() || v->ticking || !link_.sink->accepts_ticks()) return;
+            v->ticking = true;
+            link_.dispatch([&timer] { timer.tick(); });
+            v->ticking = false;
+        });
+    }
+    if (view.arm_serial != timer.arm_serial() || !view.timer->isActive() ||
+        view.timer->interval() != timer.interval()) {
+        view.arm_serial = timer.arm_serial();
+        view.timer->start(timer.interval());
+    }
+}
+
+void FormWindow::raise_windowed() {
+    std::vector<std::pair<int, QWidget*>> order;
+    for (const auto& c : form_.controls()) {
+        auto found = views_.find(c.get());
+        if (found != views_.end() && found->second.widget)
+            order.emplace_back(c->z(), found->second.widget);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [z, widget] : order)
+        widget->raise();
+}
+
+void FormWindow::sync_form() {
+    if (form_.caption() != shown_caption_ || windowTitle().isEmpty()) {
+        shown_caption_ = form_.caption();
+        // An empty title would show the program's name instead.
+        setWindowTitle(form_.caption().empty() ? QStringLiteral(" ") : to_qstring(form_.caption()));
+    }
+    if (form_.picture() != shown_picture_ || form_.back_color() != shown_back_color_) {
+        shown_picture_ = form_.picture();
+        shown_back_color_ = form_.back_color();
+        canvas_->update();
+    }
+    place();
+    if (link_.sink) {
+        bool show = form_.visible();
+        if (show && !isVisible()) {
+            setVisible(true);
+            raise();
+            activateWindow();
+        } else if (!show && isVisible()) {
+            setVisible(false);
+        }
+    }
+}
+
+void FormWindow::place() {
+    QSize client = client_size(form_, menu_bar_ != nullptr);
+    int menu_height = menu_bar_ ? menu_bar_->sizeHint().height() : 0;
+    QRect frame(frame_position(form_), QSize(client.width(), client.height() + menu_height));
+    if (frame == shown_frame_) return;
+    shown_frame_ = frame;
+    if (menu_bar_) menu_bar_->setGeometry(0, 0, client.width(), menu_height);
+    canvas_->setGeometry(0, menu_height, client.width(), client.height());
+    setFixedSize(frame.size());
+    move(frame.topLeft());
+}
+
+QImage FormWindow::snapshot() {
+    sync();
+    return grab().toImage();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    if (!link_.live()) {
+        event->accept();
+        return;
+    }
+    // The game decides: the window goes when its form unloads.
+    event->ignore();
+    link_.dispatch([this] { form_.close_by_user(); });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    QWidget* focus = focusWidget();
+    int code = key_code(*event);
+    // Keys typed into a windowed control belong to that control.
+    if ((focus && focus != this && focus != canvas_) || code < 0 || !link_.live()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    link_.dispatch([this, code] { form_.key_press(code); });
+}
+
+} // namespace cosmo

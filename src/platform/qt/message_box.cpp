@@ -1,0 +1,67 @@
+#include "platform/qt/message_box.h"
+
+#include "platform/qt/qt_text.h"
+
+#include <QPushButton>
+
+namespace cosmo {
+
+namespace {
+
+QMessageBox::Icon to_icon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::question:
+        return QMessageBox::Question;
+    case MessageIcon::information:
+        return QMessageBox::Information;
+    case MessageIcon::none:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int default_answer(const MessageBoxRequest& request) {
+    if (request.buttons == MessageButtons::ok) return answer_ok;
+    return request.default_button == 2 ? answer_no : answer_yes;
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> build_message_box(const MessageBoxRequest& request, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(to_qstring(request.title));
+    box->setTextFormat(Qt::PlainText);
+    // The game breaks lines with a lone CR as well as with CR LF.
+    box->setText(with_line_breaks(request.prompt));
+    box->setIcon(to_icon(request.icon));
+    box->setWindowModality(Qt::ApplicationModal);
+    if (request.buttons == MessageButtons::yes_no) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(request.default_button == 2 ? QMessageBox::No : QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Ok);
+    }
+    return box;
+}
+
+int message_box_answer(const QMessageBox& box, const MessageBoxRequest& request) {
+    auto* clicked = box.clickedButton();
+    if (!clicked) return default_answer(request);
+    switch (box.standardButton(clicked)) {
+    case QMessageBox::Yes:
+        return answer_yes;
+    case QMessageBox::No:
+        return answer_no;
+    case QMessageBox::Ok:
+        return answer_ok;
+    default:
+        return default_answer(request);
+    }
+}
+
+} // namespace cosmo

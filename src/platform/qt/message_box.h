@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/host.h"
+
+#include <QMessageBox>
+
+#include <memory>
+
+namespace cosmo {
+
+// A message box with the game's prompt, title, buttons, icon and default
+// button, ready to be shown (nothing is shown here).
+std::unique_ptr<QMessageBox> build_message_box(const MessageBoxRequest& request,
+                                               QWidget* parent = nullptr);
+// The code the game receives for the button the player chose (1 OK, 6 Yes,
+// 7 No); a box closed without a choice gives its default button.
+int message_box_answer(const QMessageBox& box, const MessageBoxRequest& request);
+
+} // namespace cosmo

@@ -1,0 +1,155 @@
+#include "platform/qt/qt_host.h"
+
+#include "platform/desktop.h"
+#include "platform/form.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/sound_player.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QEventLoop>
+#include <QScreen>
+#include <QThread>
+#include <QTime>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+namespace cosmo {
+
+QtHost::QtHost() = default;
+
+QtHost::~QtHost() {
+    for (auto& [form, window] : windows_)
+        delete window;
+    for (auto& window : retired_)
+        delete window.data();
+}
+
+FormWindow* QtHost::window_of(const Form& form) const {
+    auto found = windows_.find(&form);
+    return found == windows_.end() ? nullptr : found->second;
+}
+
+void QtHost::sync_all() {
+    for (auto& [form, window] : windows_)
+        window->sync();
+}
+
+void QtHost::dispatch(const std::function<void()>& action) {
+    if (!desktop_ || ended_) return;
+    try {
+        Desktop::EventScope scope {*desktop_};
+        action();
+    } catch (const std::exception& e) {
+        // A fault in one handler must not take the player's game down with it.
+        std::fprintf(stderr, "cosmolark: %s\n", e.what());
+    }
+    sync_all();
+}
+
+void QtHost::window_painted() {
+    if (painted_) return;
+    painted_ = true;
+    if (on_first_paint) on_first_paint();
+    // The audio system starts once the first window is up, not before.
+    QTimer::singleShot(0, QApplication::instance(), [this] {
+        if (!ended_) sound().warm_up();
+    });
+}
+
+SoundPlayer& QtHost::sound() {
+    if (!sound_) sound_ = std::make_unique<SoundPlayer>();
+    return *sound_;
+}
+
+int QtHost::message_box(const MessageBoxRequest& request) {
+    auto box = build_message_box(request, QApplication::activeWindow());
+    if (ended_) return message_box_answer(*box, request);
+    // The windows show what led to the question while it waits.
+    sync_all();
+    ++modal_depth_;
+    box->exec();
+    --modal_depth_;
+    return message_box_answer(*box, request);
+}
+
+void QtHost::play_sound(const std::string& file) {
+    sound().play(file);
+}
+
+void QtHost::beep() {
+    QApplication::beep();
+}
+
+double QtHost::seconds_since_midnight() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+std::string QtHost::today() {
+    return QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toStdString();
+}
+
+int QtHost::screen_width_twips() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return (screen ? screen->size().width() : 800) * twips_per_pixel;
+}
+
+int QtHost::screen_height_twips() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return (screen ? screen->size().height() : 600) * twips_per_pixel;
+}
+
+void QtHost::pause(double seconds) {
+    if (!(seconds > 0) || ended_) return;
+    sync_all();
+    // The windows go on handling clicks and ticks while the game waits.
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(std::lround(std::min(seconds, 86400.0) * 1000.0)), &loop,
+                       &QEventLoop::quit);
+    loop.exec();
+}
+
+void QtHost::end_program() {
+    if (ended_) return;
+    ended_ = true;
+    for (auto& [form, window] : windows_) {
+        window->detach();
+        window->deleteLater();
+        retired_.emplace_back(window);
+    }
+    windows_.clear();
+    if (sound_) sound_->stop_all();
+    // Leaves every running event loop (a pause, a message box, the main
+    // loop). Before the main loop runs there is none, and the program's
+    // start sees ended() instead.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+void QtHost::form_loaded(Form& form) {
+    if (FormWindow* old = window_of(form)) {
+        old->detach();
+        old->deleteLater();
+        retired_.emplace_back(old);
+    }
+    windows_[&form] = new FormWindow(form, pictures_, this);
+}
+
+void QtHost::form_unloaded(Form& form) {
+    auto found = windows_.find(&form);
+    if (found == windows_.end()) return;
+    FormWindow* window = found->second;
+    windows_.erase(found);
+    // The window may be handling the very event that closed it: it goes when
+    // the event loop next gets control.
+    window->detach();
+    window->deleteLater();
+    retired_.emplace_back(window);
+    std::erase_if(retired_, [](const QPointer<FormWindow>& w) { return w.isNull(); });
+}
+
+} // namespace cosmo

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/host.h"
+#include "platform/qt/event_sink.h"
+#include "platform/qt/picture_cache.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace cosmo {
+
+class Desktop;
+class FormWindow;
+class SoundPlayer;
+
+// The host of the real program: a window for every loaded form, real timers,
+// message boxes, sound, the clock and the screen. Every user event and timer
+// tick runs as one event of the game, after which the windows catch up with
+// what changed.
+class QtHost : public Host, public EventSink {
+  public:
+    QtHost();
+    ~QtHost() override;
+    QtHost(const QtHost&) = delete;
+    QtHost& operator=(const QtHost&) = delete;
+
+    void attach(Desktop& desktop) { desktop_ = &desktop; }
+    bool ended() const { return ended_; }
+    FormWindow* window_of(const Form& form) const;
+    // Brings every window up to date with its form.
+    void sync_all();
+    // Called once, after the first window has painted itself.
+    std::function<void()> on_first_paint;
+
+    // EventSink
+    void dispatch(const std::function<void()>& action) override;
+    bool accepts_ticks() const override { return modal_depth_ == 0; }
+    void window_painted() override;
+
+    // Host
+    int message_box(const MessageBoxRequest& request) override;
+    void play_sound(const std::string& file) override;
+    void beep() override;
+    double seconds_since_midnight() override;
+    std::string today() override;
+    int screen_width_twips() override;
+    int screen_height_twips() override;
+    void pause(double seconds) override;
+    void end_program() override;
+    void form_loaded(Form& form) override;
+    void form_unloaded(Form& form) override;
+
+  private:
+    SoundPlayer& sound();
+
+    Desktop* desktop_ = nullptr;
+    PictureCache pictures_;
+    std::unique_ptr<SoundPlayer> sound_;
+    std::unordered_map<const Form*, FormWindow*> windows_;
+    std::vector<QPointer<FormWindow>> retired_;
+    int modal_depth_ = 0;
+    bool ended_ = false;
+    bool painted_ = false;
+};
+
+} // namespace cosmo
