@@ -14,22 +14,6 @@ QImage placeholder(int width, int height) {
 
 } // namespace
 
-QImage paint_jupiter() {
-    return placeholder(256, 256);
-}
-
-QImage paint_saturn() {
-    return placeholder(256, 256);
-}
-
-QImage paint_uranus() {
-    return placeholder(256, 256);
-}
-
-QImage paint_neptune() {
-    return placeholder(256, 256);
-}
-
 QImage paint_asteroids() {
     return placeholder(256, 256);
 }
