@@ -55,7 +55,6 @@ namespace {
 // galaxy, panels framed in a pale sky blue.
 constexpr int panel_border = rgb(120, 170, 255);
 constexpr int promotion_back = rgb(10, 16, 60);
-constexpr int promotion_border = yellow;
 
 Font arial(double size, bool bold = true) {
     return Font {"Arial", size, bold, false};
@@ -124,23 +123,25 @@ class SummaryBuilder {
     Form& form_;
 };
 
-// Column and row lines of the design, in pixels.
-constexpr int left_column = 10;
+// Column and row lines of the design, in pixels. The window's inside is
+// about 714 x 516 pixels below its menu bar.
+constexpr int left_column = 8;
 constexpr int column_width = 220;
-constexpr int middle_column = 240;
-constexpr int last_column = 480;
-constexpr int ladder_width = 230;
-constexpr int ladder_top = 92;
+constexpr int middle_column = 236;
+constexpr int last_column = 475;
+constexpr int ladder_width = 231;
+constexpr int ladder_top = 96;
 constexpr int ladder_row = 23;
+constexpr int panels_bottom = 288;
 constexpr int score_design_left = 112;
 
 void build_score_boxes(SummaryBuilder& b, SummaryControls& c) {
-    c.first_panel_container = b.panel("first_panel_container", {left_column, 10, column_width, 46});
+    c.first_panel_container = b.panel("first_panel_container", {left_column, 8, column_width, 46});
     b.shadowed(&c.first_panel_container, "score_summary_header", "score_summary_black",
-               "Score Summary", {left_column, 17, column_width, 32}, arial(18), yellow,
+               "Score Summary", {left_column, 15, column_width, 32}, arial(18), yellow,
                Alignment::center);
 
-    struct Box3 {
+    struct ScoreBox {
         const char* panel;
         const char* first;
         const char* first_black;
@@ -151,7 +152,7 @@ void build_score_boxes(SummaryBuilder& b, SummaryControls& c) {
         const char* number;
         const char* number_black;
     };
-    const Box3 boxes[] = {
+    const ScoreBox boxes[] = {
         {"this_game_container", "this_label", "this_black", "This", "game_label", "game_black",
          "Game", "player_score", "player_score_black"},
         {"your_highest_score_container", "your_highest_label", "your_highest_black", "Your Highest",
@@ -164,24 +165,21 @@ void build_score_boxes(SummaryBuilder& b, SummaryControls& c) {
     SummaryPanel* panels[] = {&c.this_game_container, &c.your_highest_score_container,
                               &c.your_last_10_game_container};
     ShadowedLabel* numbers[] = {&c.player_score, &c.player_highest_score, &c.player_average_score};
-    int top = 64;
+    // Each box: its first caption across the top, the second one below it on
+    // the left, and the number beside the second.
+    int top = 62;
     for (int i = 0; i < 3; ++i) {
-        const Box3& d = boxes[i];
-        const bool last = i == 2;
-        // The last box names its games on one wide line above "Average".
-        const int height = last ? 78 : 64;
-        *panels[i] = b.panel(d.panel, {left_column, top, column_width, height});
+        const ScoreBox& d = boxes[i];
+        *panels[i] = b.panel(d.panel, {left_column, top, column_width, 70});
         ShadowedLabel first =
             b.shadowed(panels[i], d.first, d.first_black, d.first_caption,
-                       {left_column + 10, top + 6, last ? 200 : 100, 22}, arial(12), white);
-        if (last) c.your_last_10_game = first;
-        const int second_top = last ? top + 44 : top + 32;
+                       {left_column + 8, top + 6, column_width - 16, 22}, arial(12), white);
+        if (i == 2) c.your_last_10_game = first;
         b.shadowed(panels[i], d.second, d.second_black, d.second_caption,
-                   {left_column + 10, second_top, 100, 22}, arial(12), white);
-        const int number_top = last ? top + 36 : top + 14;
+                   {left_column + 8, top + 40, 96, 22}, arial(12), white);
         *numbers[i] = b.shadowed(panels[i], d.number, d.number_black, "",
-                                 {score_design_left, number_top, 104, 36}, arial(22), yellow);
-        top += height + 8;
+                                 {score_design_left, top + 29, 104, 36}, arial(22), yellow);
+        top += 78;
     }
 }
 
@@ -193,7 +191,7 @@ void build_ladder(SummaryBuilder& b, SummaryControls& c, SummaryPanel& panel, in
         const int row_top = ladder_top + (7 - k) * ladder_row;
         const std::string caption {ladder_caption(i, RankScale::game)};
         ShadowedLabel rung = b.shadowed(&panel, "rank_name_label", "rank_name_background", caption,
-                                        {column + 12, row_top, ladder_width - 20, ladder_row},
+                                        {column + 16, row_top, ladder_width - 24, ladder_row},
                                         arial(11), white, Alignment::left, i);
         c.rank_name_label[static_cast<std::size_t>(i)] = rung.label;
         c.rank_name_background[static_cast<std::size_t>(i)] = rung.black;
@@ -201,57 +199,59 @@ void build_ladder(SummaryBuilder& b, SummaryControls& c, SummaryPanel& panel, in
 }
 
 void build_rank_panels(SummaryBuilder& b, SummaryControls& c) {
-    const int panel_height = ladder_top + 8 * ladder_row + 8 - 10;
-    c.middle_panel = b.panel("middle_panel", {middle_column, 10, ladder_width, panel_height});
+    c.middle_panel = b.panel("middle_panel", {middle_column, 8, ladder_width, panels_bottom - 8});
     c.level_number =
         b.shadowed(&c.middle_panel, "level_number_label", "level_number_black", "",
-                   {middle_column, 16, ladder_width, 30}, arial(18), yellow, Alignment::center);
+                   {middle_column, 14, ladder_width, 30}, arial(18), yellow, Alignment::center);
     b.shadowed(&c.middle_panel, "rank_permanance", "rank_permanance_black", "This Game",
                {middle_column, 48, ladder_width, 20}, arial(12), white, Alignment::center);
     b.shadowed(&c.middle_panel, "rank_label", "rank_background_label", "Rank",
                {middle_column, 68, ladder_width, 20}, arial(12), white, Alignment::center, 0);
     build_ladder(b, c, c.middle_panel, middle_column, 0);
 
-    c.last_panel = b.panel("last_panel", {last_column, 10, ladder_width, panel_height});
+    // Without a level title the last panel starts lower, its two heading
+    // lines level with those of the middle panel.
+    c.last_panel = b.panel("last_panel", {last_column, 40, ladder_width, panels_bottom - 40});
     c.rank_for_10 =
         b.shadowed(&c.last_panel, "rank_for_10_label", "rank_for_10_black", "For Your Last 6 Games",
-                   {last_column, 22, ladder_width, 24}, arial(13), yellow, Alignment::center);
+                   {last_column, 48, ladder_width, 20}, arial(12), white, Alignment::center);
     b.shadowed(&c.last_panel, "rank_label", "rank_background_label", "Rank",
-               {last_column, 58, ladder_width, 20}, arial(12), white, Alignment::center, 1);
+               {last_column, 68, ladder_width, 20}, arial(12), white, Alignment::center, 1);
     build_ladder(b, c, c.last_panel, last_column, 8);
 }
 
 void build_lower_part(SummaryBuilder& b, SummaryControls& c) {
     Form& f = b.form();
+    const int width = last_column + ladder_width - left_column;
     Shape& shape1 = f.add_shape("Shape1");
-    shape1.move(left_column, 294, 700, 50);
+    shape1.move(left_column, 298, width, 48);
     shape1.set_border_color(yellow);
     shape1.set_border_width(1);
 
     c.high_scores_label =
         &b.label(nullptr, "high_scores_label", -1,
-                 "Your Highest Scores:", {left_column + 8, 298, 684, 44}, arial(12), yellow);
+                 "Your Highest Scores:", {left_column + 8, 302, width - 16, 42}, arial(12), yellow);
 
     Line& line1 = f.add_line("Line1");
-    line1.move(left_column, 352, 700, 0);
+    line1.move(left_column, 358, width, 0);
     line1.set_border_color(panel_border);
     line1.set_border_width(2);
 
     b.label(nullptr, "Label1", -1, "To play again at a different level, use the menu at the top.",
-            {left_column, 360, 700, 20}, arial(11), white, Alignment::center);
+            {left_column, 366, width, 20}, arial(11), white, Alignment::center);
 
     c.play_again_command =
-        &b.button("PLAY_AGAIN_COMMAND", "Play the same level again.", {100, 388, 240, 40});
+        &b.button("PLAY_AGAIN_COMMAND", "Play the same level again.", {97, 396, 240, 44});
     c.play_next_level_command =
-        &b.button("play_next_level_command", "Advance to the next level.", {380, 388, 240, 40});
+        &b.button("play_next_level_command", "Advance to the next level.", {377, 396, 240, 44});
 
     Line& line2 = f.add_line("Line2");
-    line2.move(left_column, 438, 700, 0);
+    line2.move(left_column, 456, width, 0);
     line2.set_border_color(panel_border);
     line2.set_border_width(2);
 
     Image& status_bar = f.add_image("status_bar_image");
-    status_bar.move(0, 446, 720, 24);
+    status_bar.move(0, 490, 714, 26);
     status_bar.set_stretch(true);
     status_bar.set_picture("status_bar.bmp");
 
@@ -269,28 +269,29 @@ void build_promotion_panel(SummaryBuilder& b, SummaryControls& c) {
     const int width = 724;
     const int height = 600;
     SummaryPanel& p = c.promotion_screen_container;
-    p = b.panel("Promotion_screen_container", {left, top, width, height}, promotion_border);
-    p.frame->set_border_width(4);
+    p = b.panel("Promotion_screen_container", {left, top, width, height});
+    // Laid over the window's edges, a border would show only as a stray line.
+    p.frame->set_border_style(BorderStyle::none);
     p.frame->set_back_style(BackStyle::opaque);
     p.frame->set_back_color(promotion_back);
 
     Image& image5 = b.form().add_image("Image5");
-    image5.move(left + (width - 200) / 2, top + 40, 200, 200);
+    image5.move(left + (width - 160) / 2, top + 66, 160, 160);
     image5.set_stretch(true);
     image5.set_picture("promotion.png");
     p.members.push_back(&image5);
 
     c.congratulations_label =
         &b.label(&p, "congratulations_label", -1, "Congratulations, player_name!!!",
-                 {left, top + 256, width, 40}, arial(24), yellow, Alignment::center);
-    b.label(&p, "promotion_label", -1, "You've been promoted...", {left, top + 304, width, 30},
+                 {left, top + 276, width, 40}, arial(24), yellow, Alignment::center);
+    b.label(&p, "promotion_label", -1, "You've been promoted...", {left, top + 324, width, 30},
             arial(18), white, Alignment::center);
     c.old_rank_label =
-        &b.label(&p, "old_rank_label", -1, "Your old rank was", {left, top + 346, width, 28},
+        &b.label(&p, "old_rank_label", -1, "Your old rank was", {left, top + 366, width, 28},
                  arial(15, false), white, Alignment::center);
     c.new_rank_label = &b.label(&p, "new_rank_label", -1, "Your new rank is",
-                                {left, top + 380, width, 28}, arial(15), yellow, Alignment::center);
-    b.label(&p, "good_work_label", -1, "Keep up the good work!!!", {left, top + 428, width, 32},
+                                {left, top + 400, width, 28}, arial(15), yellow, Alignment::center);
+    b.label(&p, "good_work_label", -1, "Keep up the good work!!!", {left, top + 448, width, 32},
             arial(18), white, Alignment::center);
     p.set_visible(false);
 }
