@@ -520,6 +520,15 @@ TEST(ScoreSummary, ExitLeavesTheSummaryOpenBehindTheGoodbyeWindow) {
     auto messages = t.host.take_messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].request.prompt, "Are You Sure You Want To Quit?");
+    // Closing the goodbye window with its close box gives the summary back.
+    {
+        Desktop::EventScope scope {t.desktop};
+        t.desktop.find_form("Good_bye_form")->close_by_user();
+    }
+    EXPECT_FALSE(t.loaded("Good_bye_form"));
+    EXPECT_TRUE(t.form().visible());
+    t.host.advance(500);
+    EXPECT_EQ(t.form().game_rank_tick(), 1);
 }
 
 TEST(ScoreSummary, CloseBoxAsksAndNoKeepsTheWindow) {
