@@ -14,26 +14,6 @@ QImage placeholder(int width, int height) {
 
 } // namespace
 
-QImage paint_asteroids() {
-    return placeholder(256, 256);
-}
-
-QImage paint_comets() {
-    return placeholder(256, 256);
-}
-
-QImage paint_meteors() {
-    return placeholder(256, 256);
-}
-
-QImage paint_meteorites() {
-    return placeholder(256, 256);
-}
-
-QImage paint_halleys_comet() {
-    return placeholder(256, 256);
-}
-
 QImage paint_kuiper_belt() {
     return placeholder(256, 256);
 }
