@@ -57,6 +57,14 @@ TEST(CutEssay, CutsParagraphsAtEmptyLines) {
     }
 }
 
+TEST(CutEssay, TellsTheLineOnWhichEachParagraphStarts) {
+    std::vector<int> first_lines;
+    const Essay essay = cut_essay(
+        "Mars\r\n\r\nMars is red and cold.\r\n\r\n\r\nIt has two moons.\r\n\r\n", first_lines);
+    ASSERT_EQ(essay.paragraph_count, 3);
+    EXPECT_EQ(first_lines, (std::vector<int> {0, 1, 6, 0}));
+}
+
 TEST(CutSentences, EndsSentencesOnlyAtLongFullStopsAndQuestionMarks) {
     struct Case {
         const char* what;

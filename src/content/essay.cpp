@@ -21,12 +21,14 @@ bool ends_sentence(std::string_view paragraph, std::size_t i, std::size_t senten
 
 } // namespace
 
-Essay cut_essay(const std::string& file_text) {
+Essay cut_essay(const std::string& file_text, std::vector<int>& first_lines) {
     Essay essay;
     essay.found = true;
     essay.paragraphs.assign(2, std::string());
+    first_lines.assign(2, 0);
     const std::size_t length = file_text.size();
     std::size_t p = 1;
+    int line = 1;
     for (std::size_t i = 0; i < length; ++i) {
         const char c = file_text[i];
         if (c == '\r' && i + 2 < length && file_text[i + 2] == '\r') {
@@ -34,13 +36,21 @@ Essay cut_essay(const std::string& file_text) {
             if (essay.paragraphs[p].size() > short_piece) {
                 ++p;
                 essay.paragraphs.emplace_back();
+                first_lines.push_back(0);
             }
         } else if (c != '\r' && c != '\n') {
+            if (essay.paragraphs[p].empty()) first_lines[p] = line;
             essay.paragraphs[p] += c;
         }
+        if (c == '\n' || (c == '\r' && (i + 1 == length || file_text[i + 1] != '\n'))) ++line;
     }
     essay.paragraph_count = static_cast<int>(p);
     return essay;
+}
+
+Essay cut_essay(const std::string& file_text) {
+    std::vector<int> first_lines;
+    return cut_essay(file_text, first_lines);
 }
 
 std::string essay_file_name(int subject) {

@@ -26,6 +26,9 @@ struct ClueSpan {
 
 // Cuts an essay file's text into paragraphs.
 Essay cut_essay(const std::string& file_text);
+// The same, also giving the 1-based file line on which each paragraph starts
+// (first_lines[p]; 0 for a paragraph that holds no character).
+Essay cut_essay(const std::string& file_text, std::vector<int>& first_lines);
 // Reads "a" + subject + ".txt" from the working folder and cuts it.
 Essay read_essay(int subject);
 // Reads and cuts the essay file at path. A file that cannot be read gives an
