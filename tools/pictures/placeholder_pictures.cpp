@@ -22,42 +22,6 @@ QImage paint_oort_cloud() {
     return placeholder(256, 256);
 }
 
-QImage paint_sun() {
-    return placeholder(256, 256);
-}
-
-QImage paint_red_dwarf() {
-    return placeholder(256, 256);
-}
-
-QImage paint_blue_giant() {
-    return placeholder(256, 256);
-}
-
-QImage paint_red_giant() {
-    return placeholder(256, 256);
-}
-
-QImage paint_white_dwarf() {
-    return placeholder(256, 256);
-}
-
-QImage paint_binary_star() {
-    return placeholder(256, 256);
-}
-
-QImage paint_supernova() {
-    return placeholder(256, 256);
-}
-
-QImage paint_neutron_star() {
-    return placeholder(256, 256);
-}
-
-QImage paint_black_hole() {
-    return placeholder(256, 256);
-}
-
 QImage paint_milky_way() {
     return placeholder(256, 256);
 }

@@ -1,6 +1,7 @@
 #include "space_kit.h"
 
 #include "noise.h"
+#include "vec3.h"
 
 #include <cmath>
 
@@ -88,6 +89,28 @@ void add_spikes(Canvas& canvas, const QPointF& at, double length, double width, 
             return fall * fall * std::exp(-(across * across) / (width * width));
         };
         return colour * (arm(u, v) + arm(v, u));
+    });
+}
+
+void paint_star_disc(Canvas& canvas, const QPointF& centre, double radius, const StarLook& look) {
+    const QRectF area {centre.x() - radius - 1, centre.y() - radius - 1, 2 * radius + 2,
+                       2 * radius + 2};
+    const double frequency = 1.0 / look.cell_size;
+    canvas.shade(area, [&](QPointF p) -> Rgba {
+        const double x = (p.x() - centre.x()) / radius;
+        const double y = (p.y() - centre.y()) / radius;
+        const double rho = std::sqrt(x * x + y * y);
+        const double coverage = clamp01((1.0 - rho) * radius + 0.5);
+        if (coverage <= 0) return {};
+        const double mu = std::sqrt(std::max(0.0, 1.0 - rho * rho));
+        const Vec3 dir {x, y, mu};
+        // Cells: bright middles with dark lanes between them.
+        const double cells = ridged(look.seed, dir * frequency, 2);
+        const double fine = fbm(look.seed + 5, dir * (frequency * 2.5), 3);
+        const double grain = 1.0 + look.granulation * ((1.0 - cells) * 1.4 - 0.5 + 0.4 * fine);
+        Rgb colour = mix(look.limb, look.centre, std::pow(mu, 0.6));
+        colour = colour * ((0.45 + 0.55 * std::pow(mu, 0.5)) * grain);
+        return {colour, coverage};
     });
 }
 

@@ -40,4 +40,16 @@ void add_halo(Canvas& canvas, const QPointF& at, double radius, const Rgb& colou
 void add_spikes(Canvas& canvas, const QPointF& at, double length, double width, const Rgb& colour,
                 double angle = 0);
 
+// How the glowing ball of a star looks.
+struct StarLook {
+    Rgb centre;               // colour in the middle of the disc
+    Rgb limb;                 // colour at the edge, where the light comes from cooler layers
+    double granulation = 0.1; // strength of the boiling cells on the surface
+    double cell_size = 0.08;  // their size as a share of the radius
+    std::uint32_t seed = 1;
+};
+
+// The disc of a star: darker and redder towards its edge, mottled by convection cells.
+void paint_star_disc(Canvas& canvas, const QPointF& centre, double radius, const StarLook& look);
+
 } // namespace cosmo::pictures

@@ -1,0 +1,178 @@
+// The Sun and the kinds of stars, each with its own colour and size.
+#include "subject_kit.h"
+
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace cosmo::pictures {
+
+namespace {
+
+// Flames of hot gas standing out from the edge of a star between two angles (radians).
+void add_prominence(Canvas& canvas, const QPointF& centre, double radius, double from, double to,
+                    double height, std::uint32_t seed) {
+    const double reach = radius + height * 1.5;
+    const QRectF area {centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach};
+    canvas.add(area, [&](QPointF p) -> Rgb {
+        const double dx = p.x() - centre.x();
+        const double dy = p.y() - centre.y();
+        const double rho = std::sqrt(dx * dx + dy * dy);
+        if (rho < radius) return {};
+        double angle = std::atan2(dy, dx);
+        const double span =
+            smoothstep(from - 0.05, from + 0.1, angle) * smoothstep(to + 0.05, to - 0.1, angle);
+        if (span <= 0) return {};
+        const double up = (rho - radius) / height;
+        // An arch: highest in the middle of its span, in wisps.
+        const double mid = (angle - from) / (to - from);
+        const double arch = std::sin(pi * clamp01(mid));
+        const double wisps = 0.5 + 0.5 * fbm2(seed, angle * 20.0, up * 2.5, 4);
+        const double body = smoothstep(arch * 1.1 + 0.1, arch * 0.3, up) * wisps * span;
+        return hex(0xff5a36) * (1.4 * body);
+    });
+}
+
+// A dark spot on a star's disc with its lighter rim (penumbra).
+void add_sunspot(Canvas& canvas, const QPointF& at, double size, double squash, double turn) {
+    const double c = std::cos(turn);
+    const double s = std::sin(turn);
+    canvas.shade(QRectF(at.x() - 2 * size, at.y() - 2 * size, 4 * size, 4 * size),
+                 [&](QPointF p) -> Rgba {
+                     const double dx = p.x() - at.x();
+                     const double dy = p.y() - at.y();
+                     const double u = (dx * c + dy * s) / size;
+                     const double v = (-dx * s + dy * c) / (size * squash);
+                     const double r = std::sqrt(u * u + v * v);
+                     const double penumbra = smoothstep(1.0, 0.8, r) * 0.55;
+                     const double umbra = smoothstep(0.5, 0.35, r);
+                     return {hex(0x3a1404), clamp01(penumbra + umbra * 0.45)};
+                 });
+}
+
+// A dashed oval orbit with a small arrow showing which way the star goes.
+void draw_orbit(CanvasPainter& painter, const QPointF& centre, double rx, double ry,
+                const QColor& colour) {
+    QPen pen(colour, 1.0);
+    pen.setDashPattern({5, 4});
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, rx, ry);
+    // The arrow sits on the near (lower) side of the orbit pointing right.
+    const QPointF tip(centre.x() + 6, centre.y() + ry);
+    QPainterPath arrow;
+    arrow.moveTo(tip);
+    arrow.lineTo(tip + QPointF(-7, -3.5));
+    arrow.lineTo(tip + QPointF(-7, 3.5));
+    arrow.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPath(arrow);
+}
+
+} // namespace
+
+QImage paint_sun() {
+    Canvas canvas = subject_canvas();
+    paint_sky(canvas, 2401, 100);
+    const QPointF centre {128, 128};
+    const double radius = 96;
+    add_halo(canvas, centre, radius * 1.02, hex(0xffb040) * 0.9, 2.0);
+    add_prominence(canvas, centre, radius, radians(-150), radians(-120), 16, 2402);
+    add_prominence(canvas, centre, radius, radians(20), radians(42), 13, 2403);
+    add_prominence(canvas, centre, radius, radians(105), radians(118), 10, 2404);
+    paint_star_disc(canvas, centre, radius, {hex(0xfff2a0), hex(0xf06000), 0.07, 0.035, 2405});
+    add_glow(canvas, centre, radius * 0.75, hex(0xffffe0) * 0.18);
+    add_sunspot(canvas, {98, 108}, 7, 0.75, 0.3);
+    add_sunspot(canvas, {112, 104}, 4, 0.8, 0.0);
+    add_sunspot(canvas, {160, 150}, 6, 0.7, -0.4);
+    add_sunspot(canvas, {150, 156}, 3.5, 0.8, 0.2);
+    return canvas.reduced();
+}
+
+QImage paint_red_dwarf() {
+    Canvas canvas = subject_canvas();
+    paint_sky(canvas, 2501, 200);
+    const QPointF centre {128, 128};
+    const double radius = 30;
+    add_halo(canvas, centre, radius * 1.1, hex(0xff4a1a) * 0.55, 1.6);
+    paint_star_disc(canvas, centre, radius, {hex(0xffa070), hex(0xc22a08), 0.18, 0.15, 2502});
+    // A flare bursting from the surface, as these small stars often do.
+    add_prominence(canvas, centre, radius, radians(-70), radians(-45), 9, 2503);
+    add_glow(canvas, {142, 101}, 4, hex(0xffe0c0) * 0.7);
+    return canvas.reduced();
+}
+
+QImage paint_blue_giant() {
+    Canvas canvas = subject_canvas();
+    paint_sky(canvas, 2601, 160);
+    const QPointF centre {128, 128};
+    const double radius = 80;
+    add_halo(canvas, centre, radius * 1.05, hex(0x4a70ff) * 0.9, 1.7);
+    paint_star_disc(canvas, centre, radius, {hex(0xe4eeff), hex(0x4f74ff), 0.08, 0.07, 2602});
+    add_glow(canvas, centre, radius * 0.7, hex(0xffffff) * 0.25);
+    return canvas.reduced();
+}
+
+QImage paint_red_giant() {
+    Canvas canvas = subject_canvas();
+    paint_sky(canvas, 2701, 80);
+    const QPointF centre {128, 136};
+    const double radius = 122;
+    add_halo(canvas, centre, radius, hex(0xff5020) * 0.35, 2.5);
+    // Huge, slow convection cells: only a few cover the whole face of the star.
+    paint_star_disc(canvas, centre, radius, {hex(0xff9a50), hex(0x901804), 0.3, 0.3, 2702});
+    return canvas.reduced();
+}
+
+QImage paint_white_dwarf() {
+    Canvas canvas = subject_canvas();
+    paint_sky(canvas, 2801, 180);
+    const QPointF centre {128, 128};
+    // The shell of gas the star threw off, lit by its fierce light: blue-green inside, red
+    // at the edge.
+    canvas.add(canvas.rect(), [&](QPointF p) -> Rgb {
+        const double dx = (p.x() - centre.x()) / 82.0;
+        const double dy = (p.y() - centre.y()) / 70.0;
+        const double r = std::sqrt(dx * dx + dy * dy);
+        const double angle = std::atan2(dy, dx);
+        const double wisps =
+            0.75 + 0.45 * fbm2(2802, std::cos(angle) * 3 + r * 4, std::sin(angle) * 3, 4);
+        const double inner = std::exp(-std::pow((r - 0.55) / 0.28, 2.0));
+        const double rim = std::exp(-std::pow((r - 0.92) / 0.12, 2.0));
+        return (hex(0x2fb3a8) * (0.35 * inner) + hex(0xe8483a) * (0.5 * rim)) * wisps;
+    });
+    // The star itself: tiny, white-hot and dazzling.
+    add_halo(canvas, centre, 10, hex(0xc8d8ff) * 0.5, 1.5);
+    add_spikes(canvas, centre, 40, 0.9, hex(0xe0e8ff) * 0.5, radians(20));
+    paint_star_disc(canvas, centre, 6, {hex(0xffffff), hex(0xdfe8ff), 0, 0.5, 2803});
+    add_glow(canvas, centre, 7, hex(0xffffff) * 0.6);
+    return canvas.reduced();
+}
+
+QImage paint_binary_star() {
+    Canvas canvas = subject_canvas();
+    paint_sky(canvas, 3201, 170);
+    // Two stars circling their shared centre of mass; the heavier one moves on the smaller
+    // orbit.
+    const QPointF centre {128, 132};
+    {
+        CanvasPainter painter(canvas);
+        draw_orbit(painter, centre, 44, 17, qcolour(hex(0xffd08a), 0.75));
+        draw_orbit(painter, centre, 88, 34, qcolour(hex(0x9cc0ff), 0.75));
+        painter.setPen(QPen(qcolour(hex(0xffffff), 0.8), 1.2));
+        painter.drawLine(QPointF(centre.x() - 4, centre.y()), QPointF(centre.x() + 4, centre.y()));
+        painter.drawLine(QPointF(centre.x(), centre.y() - 4), QPointF(centre.x(), centre.y() + 4));
+    }
+    const QPointF big {centre.x() - 44 * std::cos(radians(35)),
+                       centre.y() - 17 * std::sin(radians(35))};
+    const QPointF small {centre.x() + 88 * std::cos(radians(35)),
+                         centre.y() + 34 * std::sin(radians(35))};
+    add_halo(canvas, big, 30, hex(0xffa030) * 0.5, 1.8);
+    paint_star_disc(canvas, big, 28, {hex(0xfff0c0), hex(0xf08a20), 0.1, 0.1, 3202});
+    add_halo(canvas, small, 18, hex(0x6f8cff) * 0.6, 1.8);
+    paint_star_disc(canvas, small, 16, {hex(0xfafcff), hex(0x7b9cff), 0.06, 0.15, 3203});
+    return canvas.reduced();
+}
+
+} // namespace cosmo::pictures
