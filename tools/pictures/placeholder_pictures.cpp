@@ -22,34 +22,6 @@ QImage paint_oort_cloud() {
     return placeholder(256, 256);
 }
 
-QImage paint_milky_way() {
-    return placeholder(256, 256);
-}
-
-QImage paint_andromeda_galaxy() {
-    return placeholder(256, 256);
-}
-
-QImage paint_elliptical_galaxy() {
-    return placeholder(256, 256);
-}
-
-QImage paint_orion_nebula() {
-    return placeholder(256, 256);
-}
-
-QImage paint_star_cluster() {
-    return placeholder(256, 256);
-}
-
-QImage paint_quasar() {
-    return placeholder(256, 256);
-}
-
-QImage paint_big_bang() {
-    return placeholder(256, 256);
-}
-
 QImage paint_gravity() {
     return placeholder(256, 256);
 }
