@@ -1,0 +1,94 @@
+// The help window's choice of page, including the values the menus never set
+// and a document that is missing.
+#include "app/app.h"
+#include "app/definitions_form.h"
+#include "platform/desktop.h"
+#include "platform/headless/headless_host.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace cosmo {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const documents[] = {"Deccription of Cosmolark.rtf", "scoring for Cosmolark.rtf",
+                                 "cosmolark features.rtf", "The Cosmolark IQ Test.rtf"};
+const char* const page_texts[] = {"How to play", "How points add up", "What is inside",
+                                  "About the test"};
+
+// The game on a headless host, working in a folder that holds four one-line
+// help documents.
+struct Game {
+    fs::path old_dir = fs::current_path();
+    fs::path dir = fs::temp_directory_path() / ("cosmolark-help-" + std::to_string(::getpid()));
+    HeadlessHost host;
+    Desktop desktop {host};
+    App app {desktop};
+
+    Game() {
+        fs::create_directories(dir);
+        for (int i = 0; i < 4; ++i)
+            std::ofstream(dir / documents[i]) << "{\\rtf1\\ansi " << page_texts[i] << "}";
+        fs::current_path(dir);
+        host.attach(desktop);
+    }
+    ~Game() {
+        fs::current_path(old_dir);
+        fs::remove_all(dir);
+    }
+
+    void open_help(int topic) {
+        Desktop::EventScope scope {desktop};
+        app.state.help_topic = topic;
+        app.definitions_form->show();
+    }
+    Label& title() { return *static_cast<Label*>(app.definitions_form->find("definition_label")); }
+    RichTextBox& box(int i) {
+        return *static_cast<RichTextBox*>(app.definitions_form->find("explanation", i));
+    }
+    std::vector<int> visible_boxes() {
+        std::vector<int> shown;
+        for (int i = 0; i < 4; ++i)
+            if (box(i).visible()) shown.push_back(i);
+        return shown;
+    }
+};
+
+TEST(HelpWindow, ShowsTheChosenTopicAloneInItsBox) {
+    struct Case {
+        int help_topic;
+        int shown;
+        const char* title;
+    };
+    // Values outside 0..3 are never set by the menus; they show the instructions.
+    const Case cases[] = {{0, 0, "Instructions"}, {1, 1, "Scoring"},      {2, 2, "Features"},
+                          {3, 3, "IQ Test"},      {4, 0, "Instructions"}, {-1, 0, "Instructions"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.help_topic);
+        Game game;
+        game.open_help(c.help_topic);
+        ASSERT_TRUE(game.app.definitions_form->visible());
+        EXPECT_EQ(game.title().caption(), c.title);
+        EXPECT_EQ(game.visible_boxes(), std::vector<int> {c.shown});
+        RichTextBox& box = game.box(c.shown);
+        EXPECT_EQ(box.text(), page_texts[c.shown]);
+        EXPECT_EQ((std::vector<int> {box.left(), box.top(), box.width(), box.height()}),
+                  (std::vector<int> {32, 47, 437, 251}));
+        EXPECT_EQ(box.right_margin(), 417);
+    }
+}
+
+TEST(HelpWindow, MissingDocumentShowsANoticeNamingIt) {
+    Game game;
+    fs::remove(game.dir / documents[2]);
+    game.open_help(2);
+    EXPECT_NE(game.box(2).text().find(documents[2]), std::string::npos);
+}
+
+} // namespace
+} // namespace cosmo
