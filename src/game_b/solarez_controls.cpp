@@ -93,6 +93,7 @@ SolarezControls build_solarez_controls(Form& form) {
         edge.set_border_width(10);
         edge.set_border_color(card_edge);
         edge.set_back_style(BackStyle::transparent);
+        if (p == 6) edge.hide(); // only the bonus question uses place 6
         c.card_border_shape[static_cast<unsigned>(p)] = &edge;
     }
     for (int p = 0; p < 7; ++p) {
@@ -115,6 +116,7 @@ SolarezControls build_solarez_controls(Form& form) {
         title.set_back_style(BackStyle::opaque);
         title.set_back_color(white);
         title.set_alignment(Alignment::center);
+        if (p == 6) title.hide(); // the bonus question's third card
         if (p >= 7) {
             // Only the review screen uses these.
             title.set_back_style(BackStyle::transparent);
@@ -162,7 +164,8 @@ SolarezControls build_solarez_controls(Form& form) {
     c.correct_circle_shape->set_back_style(BackStyle::transparent);
     c.correct_circle_shape->hide();
 
-    c.reward = &banner(form, "reward", "", 0, 318, 788, 84, 10, rgb(255, 255, 0));
+    // Beside the first answer card, where the other two were.
+    c.reward = &banner(form, "reward", "", 200, 226, 580, 90, 10, rgb(255, 255, 0));
     c.reward->set_word_wrap(false);
     c.GAME_OVER = &banner(form, "GAME_OVER", "Game Over", 130, 150, 528, 140, 72, rgb(200, 0, 0));
     c.GAME_OVER->set_word_wrap(false);

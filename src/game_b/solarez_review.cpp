@@ -24,7 +24,9 @@ unsigned at(int index) {
     return static_cast<unsigned>(index);
 }
 
-constexpr int review_panel_height = 528;
+// The panels end just above the bottom edge of the window's client area
+// (517 pixels under the menu bar), so that their frames show whole.
+constexpr int review_panel_height = 464;
 
 } // namespace
 
