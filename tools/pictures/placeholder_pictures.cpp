@@ -14,34 +14,6 @@ QImage placeholder(int width, int height) {
 
 } // namespace
 
-QImage paint_kuiper_belt() {
-    return placeholder(256, 256);
-}
-
-QImage paint_oort_cloud() {
-    return placeholder(256, 256);
-}
-
-QImage paint_gravity() {
-    return placeholder(256, 256);
-}
-
-QImage paint_solar_eclipse() {
-    return placeholder(256, 256);
-}
-
-QImage paint_lunar_eclipse() {
-    return placeholder(256, 256);
-}
-
-QImage paint_space_travel() {
-    return placeholder(256, 256);
-}
-
-QImage paint_telescopes() {
-    return placeholder(256, 256);
-}
-
 QImage paint_galaxy_background() {
     return placeholder(800, 600);
 }

@@ -92,6 +92,30 @@ void add_spikes(Canvas& canvas, const QPointF& at, double length, double width, 
     });
 }
 
+// Flames of hot gas standing out from the edge of a star between two angles (radians).
+void add_prominence(Canvas& canvas, const QPointF& centre, double radius, double from, double to,
+                    double height, std::uint32_t seed) {
+    const double reach = radius + height * 1.5;
+    const QRectF area {centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach};
+    canvas.add(area, [&](QPointF p) -> Rgb {
+        const double dx = p.x() - centre.x();
+        const double dy = p.y() - centre.y();
+        const double rho = std::sqrt(dx * dx + dy * dy);
+        if (rho < radius) return {};
+        double angle = std::atan2(dy, dx);
+        const double span =
+            smoothstep(from - 0.05, from + 0.1, angle) * smoothstep(to + 0.05, to - 0.1, angle);
+        if (span <= 0) return {};
+        const double up = (rho - radius) / height;
+        // An arch: highest in the middle of its span, in wisps.
+        const double mid = (angle - from) / (to - from);
+        const double arch = std::sin(pi * clamp01(mid));
+        const double wisps = 0.5 + 0.5 * fbm2(seed, angle * 20.0, up * 2.5, 4);
+        const double body = smoothstep(arch * 1.1 + 0.1, arch * 0.3, up) * wisps * span;
+        return hex(0xff5a36) * (1.4 * body);
+    });
+}
+
 void paint_star_disc(Canvas& canvas, const QPointF& centre, double radius, const StarLook& look) {
     const QRectF area {centre.x() - radius - 1, centre.y() - radius - 1, 2 * radius + 2,
                        2 * radius + 2};

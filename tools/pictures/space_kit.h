@@ -40,6 +40,11 @@ void add_halo(Canvas& canvas, const QPointF& at, double radius, const Rgb& colou
 void add_spikes(Canvas& canvas, const QPointF& at, double length, double width, const Rgb& colour,
                 double angle = 0);
 
+// Flames of hot gas standing out from the edge of a star between two angles (radians,
+// clockwise from the right), up to `height` pixels high.
+void add_prominence(Canvas& canvas, const QPointF& centre, double radius, double from, double to,
+                    double height, std::uint32_t seed);
+
 // How the glowing ball of a star looks.
 struct StarLook {
     Rgb centre;               // colour in the middle of the disc

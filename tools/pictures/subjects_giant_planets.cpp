@@ -8,10 +8,6 @@ namespace cosmo::pictures {
 
 namespace {
 
-double degrees(double rad) {
-    return rad * 180.0 / pi;
-}
-
 // A band of latitudes between two edges, softened by `soft` degrees.
 double band(double lat, double south, double north, double soft) {
     return smoothstep(south - soft, south + soft, lat) *

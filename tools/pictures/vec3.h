@@ -48,8 +48,12 @@ inline double angle_between(const Vec3& a, const Vec3& b) {
 
 constexpr double pi = 3.14159265358979323846;
 
-constexpr double radians(double degrees) {
-    return degrees * pi / 180.0;
+constexpr double radians(double deg) {
+    return deg * pi / 180.0;
+}
+
+constexpr double degrees(double rad) {
+    return rad * 180.0 / pi;
 }
 
 } // namespace cosmo::pictures
