@@ -13,14 +13,24 @@ mkdir -p "$out/obj" "$out/corpus"
 
 # The game code the targets need, in one archive so that only what a target
 # uses is linked. Objects are rebuilt when their source is newer.
+# Compiles run side by side, one per core.
 objects=()
+running=()
 for src in src/platform/*.cpp src/content/*.cpp src/players/player_file.cpp; do
     obj="$out/obj/$(echo "${src%.cpp}" | tr / _).o"
-    if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find src -name '*.h' -newer "$obj" -print -quit)" ]; then
-        "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link,$sanitize -c "$src" -o "$obj"
-    fi
     objects+=("$obj")
+    if [ -f "$obj" ] && [ ! "$src" -nt "$obj" ] &&
+        [ -z "$(find src -name '*.h' -newer "$obj" -print -quit)" ]; then
+        continue
+    fi
+    "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link,$sanitize -c "$src" -o "$obj" &
+    running+=($!)
+    if ((${#running[@]} >= $(nproc))); then
+        wait "${running[0]}"
+        running=("${running[@]:1}")
+    fi
 done
+for pid in "${running[@]}"; do wait "$pid"; done
 rm -f "$out/libgame.a"
 ar rcs "$out/libgame.a" "${objects[@]}"
 
