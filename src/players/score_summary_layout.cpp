@@ -72,13 +72,13 @@ class SummaryBuilder {
   public:
     explicit SummaryBuilder(Form& form) : form_ {form} {}
 
-    SummaryPanel panel(const char* name, Box box, int border = panel_border) {
+    SummaryPanel panel(const char* name, Box box) {
         Shape& frame = form_.add_shape(name);
         frame.move(box.left, box.top, box.width, box.height);
         frame.set_shape(ShapeType::rectangle);
         frame.set_border_style(BorderStyle::solid);
         frame.set_border_width(2);
-        frame.set_border_color(border);
+        frame.set_border_color(panel_border);
         frame.set_back_style(BackStyle::transparent);
         SummaryPanel p;
         p.frame = &frame;
