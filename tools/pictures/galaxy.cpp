@@ -55,7 +55,10 @@ void add_spiral_galaxy(Canvas& canvas, const SpiralGalaxy& g) {
 void add_elliptical_galaxy(Canvas& canvas, const EllipticalGalaxy& g) {
     const double c = std::cos(g.turn);
     const double s = std::sin(g.turn);
-    canvas.add(canvas.rect(), [&](QPointF p) -> Rgb {
+    // Beyond twice the radius the glow is too faint to matter.
+    const double reach = g.radius * 2.0;
+    const QRectF area {g.centre.x() - reach, g.centre.y() - reach, 2 * reach, 2 * reach};
+    canvas.add(area, [&](QPointF p) -> Rgb {
         const double dx = p.x() - g.centre.x();
         const double dy = p.y() - g.centre.y();
         const double u = (dx * c + dy * s) / g.radius;

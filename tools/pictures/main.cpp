@@ -10,7 +10,6 @@
 #include "window_pictures.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 
 #include <iostream>
@@ -53,10 +52,7 @@ bool write_all(const QString& folder, bool preview) {
 bool write_subject_sheet(const QString& file) {
     std::vector<SheetEntry> entries;
     for (const Subject& s : subjects()) {
-        QElapsedTimer t;
-        t.start();
         entries.push_back({QString("%1 %2").arg(s.number).arg(s.name), s.paint()});
-        std::cerr << s.name << " " << t.elapsed() << " ms\n";
     }
     return contact_sheet(entries, 8, 160).save(file, "PNG");
 }

@@ -44,7 +44,7 @@ QImage paint_mercury() {
     };
     auto texture = [&](const SurfacePoint& s) {
         const double n = fbm(51, s.dir * 2.5, 5);
-        Rgb base = mix(hex(0x5f5a55), hex(0xa49c94), 0.5 + 0.45 * n);
+        Rgb base = mix(hex(0x645a52), hex(0xaa9d90), 0.5 + 0.45 * n);
         // Dark, bluish ground where older lava lies.
         base = mix(base, hex(0x4e5058), 0.5 * smoothstep(0.2, 0.6, fbm(53, s.dir * 1.6, 3)));
         double rays = 0;

@@ -111,19 +111,19 @@ QImage paint_asteroids() {
     paint_sky(canvas, 201, 180);
     // Two far-off companions first, then the big one in front.
     Body far1;
-    far1.centre = {206, 52};
+    far1.centre = {214, 40};
     far1.radius = 14;
     far1.light = {-0.7, -0.4, 0.6};
     far1.outline = lumpy_outline(22, 0.7, 0.4, 0.12);
     paint_rock(canvas, far1, 23, hex(0x4d4640), hex(0x8f857a), 20, 0.6);
     Body far2 = far1;
-    far2.centre = {40, 210};
+    far2.centre = {32, 222};
     far2.radius = 9;
     far2.outline = lumpy_outline(24, 0.6, -0.8, 0.15);
     paint_rock(canvas, far2, 25, hex(0x4a4540), hex(0x7e776e), 12, 0.6);
     Body big;
-    big.centre = {122, 134};
-    big.radius = 62;
+    big.centre = {124, 132};
+    big.radius = 78;
     big.light = {-0.75, -0.45, 0.5};
     big.outline = lumpy_outline(26, 0.55, radians(-25), 0.14);
     paint_rock(canvas, big, 27, hex(0x5a5047), hex(0xa39583), 70, 0.9);
@@ -134,9 +134,10 @@ QImage paint_comets() {
     Canvas canvas = subject_canvas();
     paint_sky(canvas, 301, 170);
     // The Sun low in the left corner; the tails stream away from it.
-    const QPointF sun {-30, 290};
-    add_halo(canvas, sun, 26, hex(0xffd27a) * 0.9, 1.2);
-    add_glow(canvas, sun, 46, hex(0xffffff));
+    const QPointF sun {-6, 262};
+    add_halo(canvas, sun, 20, hex(0xffc860) * 0.9, 1.3);
+    paint_star_disc(canvas, sun, 30, {hex(0xfff4b0), hex(0xf08010), 0.05, 0.1, 302});
+    add_glow(canvas, sun, 24, hex(0xfff0c0) * 0.5);
     const QPointF head {88, 176};
     const double dx = head.x() - sun.x();
     const double dy = head.y() - sun.y();
@@ -196,28 +197,28 @@ QImage paint_meteorites() {
     paint_stars(canvas, 2001, QRectF(0, 0, 256, 80), {50, 0.5, 1.0});
     add_streak(canvas, {170, 14}, {212, 46}, 1.1, hex(0xfff2d0) * 1.3);
     const double horizon = 150;
-    const QPointF rock_at {124, 176};
+    const QPointF rock_at {126, 172};
     canvas.shade(QRectF(0, horizon - 1, 256, 256 - horizon + 1), [&](QPointF p) -> Rgba {
         const double depth = (p.y() - horizon) / (256 - horizon);
         const double grain = fbm2(2002, p.x() * 0.08 / (0.2 + depth), p.y() * 0.3, 4);
         Rgb sand = mix(hex(0x8a6a4c), hex(0xc79c6e), 0.5 + 0.3 * grain);
         sand = sand * (0.65 + 0.45 * depth);
         // A shallow pit dug by the fall, and the rock's shadow to the lower right.
-        const double ex = (p.x() - rock_at.x()) / 72.0;
-        const double ey = (p.y() - rock_at.y() - 14) / 24.0;
+        const double ex = (p.x() - rock_at.x()) / 88.0;
+        const double ey = (p.y() - rock_at.y() - 16) / 28.0;
         const double r = std::sqrt(ex * ex + ey * ey);
         sand = sand * (1.0 - 0.35 * smoothstep(1.0, 0.6, r) * smoothstep(0.0, 0.1, -ey + 0.2));
         sand =
             sand * (1.0 + 0.25 * std::exp(-std::pow((r - 1.05) / 0.1, 2.0)) * (ey < 0 ? 1 : 0.4));
-        const double sx = (p.x() - rock_at.x() - 18) / 48.0;
-        const double sy = (p.y() - rock_at.y() - 22) / 10.0;
+        const double sx = (p.x() - rock_at.x() - 22) / 58.0;
+        const double sy = (p.y() - rock_at.y() - 26) / 12.0;
         sand = sand * (1.0 - 0.55 * smoothstep(1.0, 0.4, std::sqrt(sx * sx + sy * sy)));
         return {sand, smoothstep(horizon - 0.5, horizon + 0.5, p.y())};
     });
     // The meteorite: black fusion crust with thumbprint hollows and glints of iron.
     Body rock;
     rock.centre = rock_at;
-    rock.radius = 46;
+    rock.radius = 58;
     rock.light = {-0.55, -0.7, 0.45};
     rock.outline = lumpy_outline(2003, 0.62, radians(-8), 0.1);
     const auto hollows = scatter_craters(2004, 60, 0.12, 0.3);
