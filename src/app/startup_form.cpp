@@ -99,13 +99,13 @@ void StartupForm::build() {
     Image& left_bulb = add_image("bulb_left");
     left_bulb.set_picture("bulb.png");
     left_bulb.set_stretch(true);
-    left_bulb.move(40, 180, 96, 128);
+    left_bulb.move(40, 190, 80, 120);
     left_bulb.hide();
     bulb_left_ = &left_bulb;
     Image& right_bulb = add_image("bulb_right");
     right_bulb.set_picture("bulb.png");
     right_bulb.set_stretch(true);
-    right_bulb.move(644, 180, 96, 128);
+    right_bulb.move(660, 190, 80, 120);
     right_bulb.hide();
     bulb_right_ = &right_bulb;
 

@@ -46,7 +46,7 @@ void NameForm::build() {
     Image& decoration = add_image("Image1");
     decoration.set_picture("signin_decoration.png");
     decoration.set_stretch(true);
-    decoration.move(24, 16, 72, 72);
+    decoration.move(20, 10, 112, 84);
 
     add_text(*this, "Label1", 1, "Welcome to Cosmolark", 18, 40,
              {"Times New Roman", 22, true, false}, yellow, Alignment::center);
