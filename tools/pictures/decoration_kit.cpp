@@ -7,6 +7,7 @@
 #include "vec3.h"
 
 #include <QLinearGradient>
+#include <QRadialGradient>
 
 #include <cmath>
 
@@ -38,6 +39,17 @@ void draw_gold_star(CanvasPainter& painter, const QPointF& centre, double size, 
                         Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(gold);
     painter.drawPath(star_shape(centre, size, size * 0.45, turn));
+}
+
+void draw_ball(CanvasPainter& painter, const QPointF& centre, double radius, const Rgb& light,
+               const Rgb& middle, const Rgb& dark) {
+    QRadialGradient ball(centre - QPointF(radius * 0.4, radius * 0.4), radius * 1.3);
+    ball.setColorAt(0, qcolour(light));
+    ball.setColorAt(0.6, qcolour(middle));
+    ball.setColorAt(1, qcolour(dark));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ball);
+    painter.drawEllipse(centre, radius, radius);
 }
 
 void add_twinkle(Canvas& canvas, const QPointF& at, double size, const Rgb& colour) {

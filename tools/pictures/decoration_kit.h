@@ -17,6 +17,10 @@ QPainterPath star_shape(const QPointF& centre, double outer, double inner, doubl
 // A cheerful golden star with a darker edge and a light upper side.
 void draw_gold_star(CanvasPainter& painter, const QPointF& centre, double size, double turn = 0);
 
+// A cartoon ball lit from the upper left: light, middle and dark colours.
+void draw_ball(CanvasPainter& painter, const QPointF& centre, double radius, const Rgb& light,
+               const Rgb& middle, const Rgb& dark);
+
 // A twinkle: a bright point with four thin rays.
 void add_twinkle(Canvas& canvas, const QPointF& at, double size, const Rgb& colour);
 

@@ -120,22 +120,11 @@ QImage paint_goodbye_decoration() {
     Canvas canvas(200, 120, 2);
     paint_ringed_planet(
         canvas, {{62, 64}, 25, hex(0xffc27a), hex(0xe0704a), hex(0xf6e0b0), 0.45, -0.35, 4201});
-    // A small blue planet and a grey moon.
-    RingedPlanet blue {{150, 42}, 0, hex(0x8fd0ff), hex(0x3a7ae0), hex(0xffffff), 0.4, 0, 4202};
     {
         CanvasPainter painter(canvas);
-        QRadialGradient ball(QPointF(145, 37), 17);
-        ball.setColorAt(0, qcolour(hex(0xbfe8ff)));
-        ball.setColorAt(0.6, qcolour(blue.dark_band));
-        ball.setColorAt(1, qcolour(hex(0x1a3a8a)));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ball);
-        painter.drawEllipse(blue.centre, 13, 13);
-        QRadialGradient grey(QPointF(167, 88), 9);
-        grey.setColorAt(0, qcolour(hex(0xf0f0f0)));
-        grey.setColorAt(1, qcolour(hex(0x8a8a94)));
-        painter.setBrush(grey);
-        painter.drawEllipse(QPointF(170, 92), 7, 7);
+        // A small blue planet and a grey moon.
+        draw_ball(painter, {150, 42}, 13, hex(0xbfe8ff), hex(0x3a7ae0), hex(0x1a3a8a));
+        draw_ball(painter, {170, 92}, 7, hex(0xf0f0f0), hex(0xb8b8c0), hex(0x7a7a84));
         // Gold stars scattered round them.
         draw_gold_star(painter, {118, 22}, 9, 8);
         draw_gold_star(painter, {122, 92}, 11, -10);

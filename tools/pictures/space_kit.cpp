@@ -97,22 +97,29 @@ void add_prominence(Canvas& canvas, const QPointF& centre, double radius, double
                     double height, std::uint32_t seed) {
     const double reach = radius + height * 1.5;
     const QRectF area {centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach};
+    // A loop of glowing gas standing on the edge: half an oval whose feet are at the two
+    // angles, drawn as a thick, wispy line with a faint glow inside it.
+    const double mid = (from + to) / 2;
+    const QPointF foot {centre.x() + radius * std::cos(mid), centre.y() + radius * std::sin(mid)};
+    const double half = radius * std::sin((to - from) / 2);
+    const QPointF out {std::cos(mid), std::sin(mid)};
+    const double size = std::min(half, height);
     canvas.add(area, [&](QPointF p) -> Rgb {
         const double dx = p.x() - centre.x();
         const double dy = p.y() - centre.y();
         const double rho = std::sqrt(dx * dx + dy * dy);
         if (rho < radius) return {};
-        double angle = std::atan2(dy, dx);
-        const double span =
-            smoothstep(from - 0.05, from + 0.1, angle) * smoothstep(to + 0.05, to - 0.1, angle);
-        if (span <= 0) return {};
-        const double up = (rho - radius) / height;
-        // An arch: highest in the middle of its span, in wisps.
-        const double mid = (angle - from) / (to - from);
-        const double arch = std::sin(pi * clamp01(mid));
-        const double wisps = 0.5 + 0.5 * fbm2(seed, angle * 20.0, up * 2.5, 4);
-        const double body = smoothstep(arch * 1.1 + 0.1, arch * 0.3, up) * wisps * span;
-        return hex(0xff5a36) * (1.4 * body);
+        const double fx = p.x() - foot.x();
+        const double fy = p.y() - foot.y();
+        const double v = (fx * out.x() + fy * out.y()) / height; // outwards
+        const double u = (-fx * out.y() + fy * out.x()) / half;  // along the edge
+        if (v < -0.3) return {};
+        const double oval = std::sqrt(u * u + v * v);
+        const double wisps = 0.55 + 0.6 * fbm2(seed, u * 3.0, v * 3.0, 4);
+        const double line = std::exp(-std::pow((oval - 1.0) * size / (0.2 * size + 0.8), 2.0));
+        const double inside = smoothstep(1.0, 0.3, oval) * 0.25;
+        const double fade = smoothstep(radius - 0.5, radius + 1.5, rho);
+        return hex(0xff4a3a) * (1.3 * (line + inside) * wisps * fade);
     });
 }
 

@@ -54,10 +54,10 @@ QImage paint_sun() {
     const QPointF centre {128, 128};
     const double radius = 96;
     add_halo(canvas, centre, radius * 1.02, hex(0xffb040) * 0.9, 2.0);
-    add_prominence(canvas, centre, radius, radians(-150), radians(-120), 16, 2402);
-    add_prominence(canvas, centre, radius, radians(20), radians(42), 13, 2403);
-    add_prominence(canvas, centre, radius, radians(105), radians(118), 10, 2404);
-    paint_star_disc(canvas, centre, radius, {hex(0xfff2a0), hex(0xf06000), 0.07, 0.035, 2405});
+    add_prominence(canvas, centre, radius, radians(-146), radians(-128), 15, 2402);
+    add_prominence(canvas, centre, radius, radians(22), radians(35), 11, 2403);
+    add_prominence(canvas, centre, radius, radians(106), radians(115), 8, 2404);
+    paint_star_disc(canvas, centre, radius, {hex(0xffe98a), hex(0xe85800), 0.07, 0.035, 2405});
     add_glow(canvas, centre, radius * 0.75, hex(0xffffe0) * 0.18);
     add_sunspot(canvas, {98, 108}, 7, 0.75, 0.3);
     add_sunspot(canvas, {112, 104}, 4, 0.8, 0.0);

@@ -55,8 +55,8 @@ Material MoonSurface::operator()(const SurfacePoint& s) const {
     const Rgb mare = mix(hex(0x4f4d4b), hex(0x75706a), 0.5 + 0.6 * fbm(66, s.dir * 6.0, 4));
     const Rgb c = mix(highland, mare, sea);
     double rays = ray_brightness(s.dir, tycho_, 0.04, 67);
-    rays = std::max(rays, 0.3 * ray_brightness(s.dir, copernicus_, 0.035, 68));
-    rays = std::max(rays, 0.25 * ray_brightness(s.dir, kepler_, 0.025, 69));
+    rays = std::max(rays, 0.2 * ray_brightness(s.dir, copernicus_, 0.035, 68));
+    rays = std::max(rays, 0.15 * ray_brightness(s.dir, kepler_, 0.025, 69));
     rays = std::max(rays, 0.6 * ray_brightness(s.dir, aristarchus_, 0.025, 70));
     return Material {mix(c, hex(0xf2efe9), rays * 0.8)};
 }
