@@ -112,8 +112,8 @@ void paint_body(Canvas& canvas, const Body& body, const Texture& texture, const 
         Rgb colour = m.albedo * (shading.ambient + (1.0 - shading.ambient) * lit * limb);
         if (m.shine > 0 && d > 0) {
             const Vec3 reflected = n * (2 * d) - light;
-            const double spec = std::pow(std::max(reflected.z, 0.0), 24.0);
-            colour = colour + Rgb {1, 1, 1} * (m.shine * spec * lit);
+            const double glint = std::pow(std::max(reflected.z, 0.0), 24.0);
+            colour = colour + Rgb {1, 1, 1} * (m.shine * glint * lit);
         }
         colour = colour + m.glow;
         return {colour, h.coverage};

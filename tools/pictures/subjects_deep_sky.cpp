@@ -144,7 +144,7 @@ QImage paint_orion_nebula() {
             std::exp(-(std::pow(wx + 0.3, 2.0) / 0.05 + std::pow(wy + 0.02, 2.0) / 0.01));
         const double dust =
             clamp01(1.0 - 0.9 * bay - 0.5 * smoothstep(0.35, 0.7, fbm(3606, at * 1.3, 5)));
-                const double inner = std::exp(-(wx * wx + wy * wy) / 0.1);
+        const double inner = std::exp(-(wx * wx + wy * wy) / 0.1);
         Rgb light = hex(0xd8324a) * (1.1 * gas) + hex(0xff8a6a) * (0.6 * gas * filaments);
         light = light + hex(0xffa860) * (0.6 * inner * gas);
         light = light + hex(0x7ff0e0) * (0.9 * centre) + hex(0xfff4e0) * (0.6 * centre * centre);

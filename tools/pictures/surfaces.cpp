@@ -49,9 +49,9 @@ Material MoonSurface::operator()(const SurfacePoint& s) const {
     }
     const double sea = smoothstep(0.44, 0.58, field + 0.12 * fbm(71, s.dir * 8.0, 4));
     const double n = fbm(64, s.dir * 5.0, 6);
-    const double speckle = smoothstep(0.45, 0.8, fbm(65, s.dir * 40.0, 2));
+    const double flecks = smoothstep(0.45, 0.8, fbm(65, s.dir * 40.0, 2));
     Rgb highland = mix(hex(0xa8a39a), hex(0xd6d1c8), 0.55 + 0.45 * n);
-    highland = mix(highland, hex(0xeeeae4), speckle * 0.5);
+    highland = mix(highland, hex(0xeeeae4), flecks * 0.5);
     const Rgb mare = mix(hex(0x4f4d4b), hex(0x75706a), 0.5 + 0.6 * fbm(66, s.dir * 6.0, 4));
     const Rgb c = mix(highland, mare, sea);
     double rays = ray_brightness(s.dir, tycho_, 0.04, 67);
