@@ -145,4 +145,22 @@ void paint_star_disc(Canvas& canvas, const QPointF& centre, double radius, const
     });
 }
 
+void add_streak(Canvas& canvas, const QPointF& tail, const QPointF& head, double width,
+                const Rgb& colour) {
+    const double dx = head.x() - tail.x();
+    const double dy = head.y() - tail.y();
+    const double len2 = dx * dx + dy * dy;
+    const QRectF area =
+        QRectF(tail, head).normalized().adjusted(-4 * width, -4 * width, 4 * width, 4 * width);
+    canvas.add(area, [&](QPointF p) -> Rgb {
+        const double t = ((p.x() - tail.x()) * dx + (p.y() - tail.y()) * dy) / len2;
+        if (t < 0 || t > 1.03) return {};
+        const double ex = p.x() - (tail.x() + t * dx);
+        const double ey = p.y() - (tail.y() + t * dy);
+        const double w = width * (0.3 + 0.7 * t);
+        const double along = std::pow(t, 1.6) * smoothstep(1.03, 0.97, t);
+        return colour * (along * std::exp(-(ex * ex + ey * ey) / (w * w)));
+    });
+}
+
 } // namespace cosmo::pictures

@@ -45,6 +45,11 @@ void add_spikes(Canvas& canvas, const QPointF& at, double length, double width, 
 void add_prominence(Canvas& canvas, const QPointF& centre, double radius, double from, double to,
                     double height, std::uint32_t seed);
 
+// Light along a streak from `tail` to `head`, thin and brightest near the head: a meteor
+// or a fast-flying speck.
+void add_streak(Canvas& canvas, const QPointF& tail, const QPointF& head, double width,
+                const Rgb& colour);
+
 // How the glowing ball of a star looks.
 struct StarLook {
     Rgb centre;               // colour in the middle of the disc

@@ -260,19 +260,8 @@ QImage paint_big_bang() {
         const double len = rng.range(8, 26);
         const QPointF dir {std::cos(a), std::sin(a)};
         const Rgb colour = mix(hex(0xfff0c0), hex(0x9fc0ff), rng.uniform());
-        const QPointF tail = centre + dir * start;
-        const QPointF head = centre + dir * (start + len);
-        const double dx = head.x() - tail.x();
-        const double dy = head.y() - tail.y();
-        const double len2 = dx * dx + dy * dy;
-        const double width = rng.range(0.5, 1.1);
-        const double bright = rng.range(0.4, 1.0);
-        canvas.add(QRectF(tail, head).normalized().adjusted(-3, -3, 3, 3), [&](QPointF q) -> Rgb {
-            const double t = clamp01(((q.x() - tail.x()) * dx + (q.y() - tail.y()) * dy) / len2);
-            const double ex = q.x() - (tail.x() + t * dx);
-            const double ey = q.y() - (tail.y() + t * dy);
-            return colour * (bright * t * std::exp(-(ex * ex + ey * ey) / (width * width)));
-        });
+        add_streak(canvas, centre + dir * start, centre + dir * (start + len), rng.range(0.5, 1.1),
+                   colour * rng.range(0.5, 1.2));
     }
     add_glow(canvas, centre, 14, hex(0xffffff) * 1.2);
     return canvas.reduced();
