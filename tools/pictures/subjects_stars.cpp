@@ -71,8 +71,8 @@ QImage paint_red_dwarf() {
     paint_sky(canvas, 2501, 200);
     const QPointF centre {128, 128};
     const double radius = 30;
-    add_halo(canvas, centre, radius * 1.1, hex(0xff4a1a) * 0.55, 1.6);
-    paint_star_disc(canvas, centre, radius, {hex(0xffa070), hex(0xc22a08), 0.18, 0.15, 2502});
+    add_halo(canvas, centre, radius * 1.1, hex(0xff3010) * 0.6, 1.6);
+    paint_star_disc(canvas, centre, radius, {hex(0xff8456), hex(0xb01804), 0.18, 0.15, 2502});
     // A flare bursting from the surface, as these small stars often do.
     add_prominence(canvas, centre, radius, radians(-70), radians(-45), 9, 2503);
     add_glow(canvas, {142, 101}, 4, hex(0xffe0c0) * 0.7);
