@@ -125,6 +125,10 @@ TEST(QtHost, ServicesAnswerFromTheMachine) {
     EXPECT_GE(now, 0.0);
     EXPECT_LT(now, 86400.0);
     host.play_sound("no_such_cue.wav"); // silent, and back at once
+    // A real cue loads the audio module and returns at once, with or without
+    // a sound device on the machine.
+    host.play_sound(COSMOLARK_CONTENT_DIR "/DRUMROLL.wav");
+    host.play_sound(COSMOLARK_CONTENT_DIR "/good.wav");
     host.beep();
 }
 

@@ -299,7 +299,7 @@ TEST(OffscreenShot, WritesTheWholeWindowAsPng) {
     ASSERT_TRUE(save_form_png(r.form, file.toStdString(), error)) << error;
     QImage shot(file);
     ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(shot.width(), r.window->width() * static_cast<int>(shot.devicePixelRatio()));
+    EXPECT_EQ(shot.width(), qRound(r.window->width() * r.window->devicePixelRatioF()));
     EXPECT_GT(shot.height(), client_size(r.form, true).height());
     if (const char* keep = std::getenv("COSMOLARK_KEEP_SHOT")) shot.save(QString::fromUtf8(keep));
 }

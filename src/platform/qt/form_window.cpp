@@ -5,6 +5,7 @@
 #include "platform/qt/control_painter.h"
 #include "platform/qt/form_geometry.h"
 #include "platform/qt/menu_bar_view.h"
+#include "platform/qt/picture_cache.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/rich_text_view.h"
@@ -93,6 +94,8 @@ void FormWindow::sync_control(Control& control, View& view, bool& restack, bool&
         view.z = control.z();
         (is_graphical(control) ? restack : raise) = true;
     }
+    if (control.kind() == ControlKind::image)
+        pictures_.prefetch(static_cast<const Image&>(control).picture());
     if (is_graphical(control)) {
         // Only the rectangles the control covered and covers now are repainted.
         QRect bounds = control.visible() ? paint_bounds(control) : QRect();
@@ -204,6 +207,7 @@ void FormWindow::sync_form() {
     if (form_.picture() != shown_picture_ || form_.back_color() != shown_back_color_) {
         shown_picture_ = form_.picture();
         shown_back_color_ = form_.back_color();
+        pictures_.prefetch(shown_picture_);
         canvas_->update();
     }
     place();

@@ -4,9 +4,11 @@
 #include "platform/qt/qt_text.h"
 
 #include <QBitmap>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QThreadPool>
 
 namespace cosmo {
 
@@ -53,21 +55,51 @@ QPoint finger_tip(const QImage& image) {
     return {6, 0};
 }
 
+// The name's suffix picks the decoder, BMP and PNG being built in. Letting Qt
+// guess first would load every image plugin at start-up; a file whose content
+// does not match its name is still read by guessing.
+QImage read_picture(const QString& path) {
+    QImageReader by_name(path, QFileInfo(path).suffix().toLower().toLatin1());
+    by_name.setAutoDetectImageFormat(false);
+    QImage image = by_name.read();
+    if (!image.isNull()) return image;
+    QImageReader by_content(path);
+    by_content.setDecideFormatFromContent(true);
+    return by_content.read();
+}
+
 } // namespace
+
+PictureCache::~PictureCache() {
+    // Decoding still under way finishes before the cache goes.
+    for (auto& pending : decoding_)
+        pending.wait();
+}
+
+void PictureCache::prefetch(const std::string& file) {
+    if (file.empty()) return;
+    QString key = to_qstring(file);
+    if (pictures_.contains(key) || decoding_.contains(key)) return;
+    QString path = locate_content_file(file);
+    auto promise = std::make_shared<std::promise<QImage>>();
+    decoding_.insert(key, promise->get_future().share());
+    if (path.isEmpty()) {
+        promise->set_value(QImage());
+        return;
+    }
+    QThreadPool::globalInstance()->start(
+        [promise, path] { promise->set_value(read_picture(path)); });
+}
 
 const QPixmap* PictureCache::find(const std::string& file) {
     if (file.empty()) return nullptr;
     QString key = to_qstring(file);
     auto found = pictures_.constFind(key);
     if (found == pictures_.constEnd()) {
+        prefetch(file);
+        QImage image = decoding_.take(key).get();
         QPixmap pixmap;
-        QString path = locate_content_file(file);
-        if (!path.isEmpty()) {
-            QImageReader reader(path);
-            reader.setDecideFormatFromContent(true);
-            QImage image = reader.read();
-            if (!image.isNull()) pixmap = QPixmap::fromImage(std::move(image));
-        }
+        if (!image.isNull()) pixmap = QPixmap::fromImage(std::move(image));
         found = pictures_.insert(key, pixmap);
     }
     return found->isNull() ? nullptr : &found.value();

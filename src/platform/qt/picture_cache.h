@@ -2,9 +2,11 @@
 
 #include <QCursor>
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
+#include <future>
 #include <string>
 
 namespace cosmo {
@@ -14,6 +16,14 @@ namespace cosmo {
 // remembered as missing, so a window reloaded every round costs nothing.
 class PictureCache {
   public:
+    PictureCache() = default;
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+    ~PictureCache();
+
+    // Starts decoding a picture on a worker thread, so that it is ready when
+    // the window first paints (windows ask as soon as they know their pictures).
+    void prefetch(const std::string& file);
     // The picture, or nullptr when the file is missing or cannot be decoded.
     const QPixmap* find(const std::string& file);
     // The custom hand pointer made from a picture: its surround transparent,
@@ -23,6 +33,7 @@ class PictureCache {
 
   private:
     QHash<QString, QPixmap> pictures_;
+    QHash<QString, std::shared_future<QImage>> decoding_;
     QHash<QString, QCursor> cursors_;
 };
 

@@ -1,79 +1,49 @@
 #include "platform/qt/sound_player.h"
 
 #include "platform/qt/content_file.h"
+#include "platform/qt/sound_output.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+
+#include <cstdio>
 
 namespace cosmo {
 
 SoundPlayer::SoundPlayer() = default;
 
-SoundPlayer::~SoundPlayer() {
-    for (QSoundEffect* effect : std::as_const(effects_)) {
-        if (!effect) continue;
-        effect->stop();
-        delete effect;
+// The module stays loaded for the rest of the process: Qt's audio threads may
+// still run its code while they wind down.
+SoundPlayer::~SoundPlayer() = default;
+
+SoundOutput* SoundPlayer::output() {
+    if (output_ || tried_) return output_.get();
+    tried_ = true;
+    module_.setFileName(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                        QLatin1String(sound_module_name));
+    auto create = reinterpret_cast<CreateSoundOutput>(module_.resolve(sound_module_entry));
+    if (!create) {
+        // The game plays on without its cues.
+        std::fprintf(stderr, "cosmolark: no sound: %s\n", qPrintable(module_.errorString()));
+        return nullptr;
     }
+    output_.reset(create());
+    return output_.get();
 }
 
 void SoundPlayer::warm_up() {
-    if (warmed_up_) return;
-    warmed_up_ = true;
-    // Asking for the output device loads the audio back end, the slow part.
-    (void)QMediaDevices::defaultAudioOutput();
+    if (SoundOutput* out = output()) out->warm_up();
 }
 
-QSoundEffect* SoundPlayer::effect_for(const QString& path) {
-    auto found = effects_.constFind(path);
-    if (found != effects_.constEnd()) return *found;
-    warm_up();
-    auto* effect = new QSoundEffect(this);
-    // A cue asked for while its file is still loading starts once it is ready,
-    // unless another cue came in the meantime.
-    connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
-        if (effect != current_ || !waiting_) return;
-        if (effect->status() == QSoundEffect::Ready) {
-            waiting_ = false;
-            effect->play();
-        } else if (effect->status() == QSoundEffect::Error) {
-            waiting_ = false;
-            current_ = nullptr;
-        }
-    });
-    effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    effects_.insert(path, effect);
-    return effect;
-}
-
-void SoundPlayer::stop_current() {
-    if (!current_) return;
-    waiting_ = false;
-    current_->stop();
-    current_ = nullptr;
+void SoundPlayer::stop_all() {
+    if (output_) output_->stop();
 }
 
 void SoundPlayer::play(const std::string& file) {
-    stop_current();
+    stop_all();
     QString path = locate_content_file(file);
     if (path.isEmpty()) return;
-    QSoundEffect* effect = effect_for(path);
-    current_ = effect;
-    switch (effect->status()) {
-    case QSoundEffect::Ready:
-        effect->play();
-        break;
-    case QSoundEffect::Loading:
-    case QSoundEffect::Null:
-        waiting_ = true;
-        break;
-    case QSoundEffect::Error:
-        current_ = nullptr;
-        break;
-    }
+    if (SoundOutput* out = output()) out->play(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace cosmo

@@ -1,35 +1,35 @@
 #pragma once
 
-#include <QHash>
-#include <QObject>
-#include <QString>
+#include <QLibrary>
 
+#include <memory>
 #include <string>
-
-class QSoundEffect;
 
 namespace cosmo {
 
+class SoundOutput;
+
 // Plays the game's cues: each call returns at once, the cue plays in the
 // background, a new cue cuts off the one still playing, and a missing or
-// unreadable file plays nothing. Each cue file is loaded once, at its first use.
-class SoundPlayer : public QObject {
+// unreadable file plays nothing. The audio system is loaded when it is first
+// needed (or warmed up after the first window is painted), never at start-up.
+class SoundPlayer {
   public:
     SoundPlayer();
-    ~SoundPlayer() override;
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
     void play(const std::string& file);
-    void stop_all() { stop_current(); }
-    // Starts the audio system ahead of the first cue.
     void warm_up();
+    void stop_all();
 
   private:
-    QSoundEffect* effect_for(const QString& path);
-    void stop_current();
+    SoundOutput* output();
 
-    QHash<QString, QSoundEffect*> effects_;
-    QSoundEffect* current_ = nullptr;
-    bool waiting_ = false; // the current cue starts when its file is loaded
-    bool warmed_up_ = false;
+    QLibrary module_;
+    std::unique_ptr<SoundOutput> output_;
+    bool tried_ = false;
 };
 
 } // namespace cosmo
