@@ -1,6 +1,7 @@
 // cosmolark: the game in real windows.
 #include "app/app.h"
 #include "platform/desktop.h"
+#include "platform/qt/font_preload.h"
 #include "platform/qt/qt_host.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 int main(int argc, char** argv) {
     QElapsedTimer started;
     started.start();
+    cosmo::FontPreload fonts;
     QApplication application(argc, argv);
     // The game decides when it ends: closing its last window ends it, a
     // hidden window that is still loaded keeps it running.
