@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -312,6 +313,43 @@ TEST(OffscreenShot, RefusesAnUnloadedFormAndAnUnwritableFile) {
     r.window.reset();
     r.form.force_unload();
     EXPECT_FALSE(save_form_png(r.form, "shot.png", error));
+}
+
+} // namespace
+} // namespace cosmo::test
+
+namespace cosmo::test {
+namespace {
+
+TEST(PictureCache, FindsPicturesByNameWhateverTheirCaseOrTrueFormat) {
+    QTemporaryDir dir;
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save(dir.filePath("real.bmp"), "BMP");
+    red.save(dir.filePath("Upper.BMP"), "BMP");
+    red.save(dir.filePath("png_inside.bmp"), "PNG");
+    QFile broken(dir.filePath("broken.bmp"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture at all");
+    broken.close();
+
+    struct Case {
+        const char* name;
+        bool found;
+    };
+    const Case cases[] = {
+        {"real.bmp", true},    {"upper.bmp", true},    {"png_inside.bmp", true},
+        {"broken.bmp", false}, {"missing.bmp", false}, {"", false},
+    };
+    PictureCache cache;
+    for (const Case& c : cases) {
+        std::string file = c.name[0] ? dir.filePath(c.name).toStdString() : std::string {};
+        const QPixmap* picture = cache.find(file);
+        EXPECT_EQ(picture != nullptr, c.found) << c.name;
+        if (picture) {
+            EXPECT_EQ(picture->toImage().pixelColor(3, 3).name(), QColor(Qt::red).name());
+        }
+    }
 }
 
 } // namespace

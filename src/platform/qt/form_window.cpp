@@ -94,8 +94,6 @@ void FormWindow::sync_control(Control& control, View& view, bool& restack, bool&
         view.z = control.z();
         (is_graphical(control) ? restack : raise) = true;
     }
-    if (control.kind() == ControlKind::image)
-        pictures_.prefetch(static_cast<const Image&>(control).picture());
     if (is_graphical(control)) {
         // Only the rectangles the control covered and covers now are repainted.
         QRect bounds = control.visible() ? paint_bounds(control) : QRect();
@@ -207,7 +205,6 @@ void FormWindow::sync_form() {
     if (form_.picture() != shown_picture_ || form_.back_color() != shown_back_color_) {
         shown_picture_ = form_.picture();
         shown_back_color_ = form_.back_color();
-        pictures_.prefetch(shown_picture_);
         canvas_->update();
     }
     place();

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
-#include <QThreadPool>
 
 namespace cosmo {
 
@@ -70,35 +69,14 @@ QImage read_picture(const QString& path) {
 
 } // namespace
 
-PictureCache::~PictureCache() {
-    // Decoding still under way finishes before the cache goes.
-    for (auto& pending : decoding_)
-        pending.wait();
-}
-
-void PictureCache::prefetch(const std::string& file) {
-    if (file.empty()) return;
-    QString key = to_qstring(file);
-    if (pictures_.contains(key) || decoding_.contains(key)) return;
-    QString path = locate_content_file(file);
-    auto promise = std::make_shared<std::promise<QImage>>();
-    decoding_.insert(key, promise->get_future().share());
-    if (path.isEmpty()) {
-        promise->set_value(QImage());
-        return;
-    }
-    QThreadPool::globalInstance()->start(
-        [promise, path] { promise->set_value(read_picture(path)); });
-}
-
 const QPixmap* PictureCache::find(const std::string& file) {
     if (file.empty()) return nullptr;
     QString key = to_qstring(file);
     auto found = pictures_.constFind(key);
     if (found == pictures_.constEnd()) {
-        prefetch(file);
-        QImage image = decoding_.take(key).get();
         QPixmap pixmap;
+        QString path = locate_content_file(file);
+        QImage image = path.isEmpty() ? QImage() : read_picture(path);
         if (!image.isNull()) pixmap = QPixmap::fromImage(std::move(image));
         found = pictures_.insert(key, pixmap);
     }

@@ -2,11 +2,9 @@
 
 #include <QCursor>
 #include <QHash>
-#include <QImage>
 #include <QPixmap>
 #include <QString>
 
-#include <future>
 #include <string>
 
 namespace cosmo {
@@ -16,14 +14,6 @@ namespace cosmo {
 // remembered as missing, so a window reloaded every round costs nothing.
 class PictureCache {
   public:
-    PictureCache() = default;
-    PictureCache(const PictureCache&) = delete;
-    PictureCache& operator=(const PictureCache&) = delete;
-    ~PictureCache();
-
-    // Starts decoding a picture on a worker thread, so that it is ready when
-    // the window first paints (windows ask as soon as they know their pictures).
-    void prefetch(const std::string& file);
     // The picture, or nullptr when the file is missing or cannot be decoded.
     const QPixmap* find(const std::string& file);
     // The custom hand pointer made from a picture: its surround transparent,
@@ -33,7 +23,6 @@ class PictureCache {
 
   private:
     QHash<QString, QPixmap> pictures_;
-    QHash<QString, std::shared_future<QImage>> decoding_;
     QHash<QString, QCursor> cursors_;
 };
 

@@ -4,14 +4,11 @@
 #include "platform/form.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/message_box.h"
-#include "platform/qt/qt_style.h"
 #include "platform/qt/sound_player.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QEventLoop>
-#include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QScreen>
 #include <QThread>
 #include <QTime>
@@ -24,24 +21,9 @@
 
 namespace cosmo {
 
-namespace {
-
-// Reading the machine's fonts is the slowest step before the first window
-// can paint its text. A worker does it while the game starts up; the faces
-// the game names are loaded on the way.
-void load_fonts() {
-    (void)QFontDatabase::families();
-    for (const char* face : {"MS Sans Serif", "Arial", "Times New Roman"})
-        for (bool bold : {false, true})
-            (void)QFontMetricsF(to_qfont(face, 12, bold, false, false)).height();
-}
-
-} // namespace
-
-QtHost::QtHost() : fonts_ready_ {std::async(std::launch::async, load_fonts)} {}
+QtHost::QtHost() = default;
 
 QtHost::~QtHost() {
-    fonts_ready_.wait();
     for (auto& [form, window] : windows_)
         delete window;
     for (auto& window : retired_)

@@ -7,7 +7,6 @@
 #include <QPointer>
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -66,7 +65,6 @@ class QtHost : public Host, public EventSink {
     int modal_depth_ = 0;
     bool ended_ = false;
     bool painted_ = false;
-    std::future<void> fonts_ready_;
 };
 
 } // namespace cosmo
