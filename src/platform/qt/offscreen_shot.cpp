@@ -58,3 +58,10 @@ bool save_form_png(const Form& form, const std::string& file, std::string& error
 }
 
 } // namespace cosmo
+
+// Fontconfig (2.14) loses a few bytes while parsing its configuration, which
+// the leak checker of sanitizer builds would report at the exit of any tool
+// that took a screenshot. The checker reads this list when it is present.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
