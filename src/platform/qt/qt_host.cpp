@@ -57,7 +57,7 @@ void QtHost::window_painted() {
     painted_ = true;
     if (on_first_paint) on_first_paint();
     // The audio system starts once the first window is up, not before.
-    QTimer::singleShot(0, QApplication::instance(), [this] {
+    QTimer::singleShot(0, &lifetime_, [this] {
         if (!ended_) sound().warm_up();
     });
 }
@@ -68,7 +68,12 @@ SoundPlayer& QtHost::sound() {
 }
 
 int QtHost::message_box(const MessageBoxRequest& request) {
-    auto box = build_message_box(request, QApplication::activeWindow());
+    // The box sits over the player's window when that is one of the loaded
+    // forms' windows (a retired window may be deleted while the box waits).
+    QWidget* parent = QApplication::activeWindow();
+    bool live = std::any_of(windows_.begin(), windows_.end(),
+                            [parent](const auto& entry) { return entry.second == parent; });
+    auto box = build_message_box(request, live ? parent : nullptr);
     if (ended_) return message_box_answer(*box, request);
     // The windows show what led to the question while it waits.
     sync_all();

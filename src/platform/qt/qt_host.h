@@ -4,6 +4,7 @@
 #include "platform/qt/event_sink.h"
 #include "platform/qt/picture_cache.h"
 
+#include <QObject>
 #include <QPointer>
 
 #include <functional>
@@ -65,6 +66,8 @@ class QtHost : public Host, public EventSink {
     int modal_depth_ = 0;
     bool ended_ = false;
     bool painted_ = false;
+    // Queued work of this host is dropped with it.
+    QObject lifetime_;
 };
 
 } // namespace cosmo
