@@ -42,7 +42,9 @@ seed player_file_fuzz
 printf '"Ann Lee","12-13-1998",3,0,105\r\n"Lee, Ann","12-13-1998",-1,0,85\r\n Bob , 01-02-2000 , 2.5 ,1,7\r\n' \
     > "$out/corpus/player_file_fuzz/seed.txt"
 
-for target in catalogue_fuzz essay_fuzz player_file_fuzz; do
+seed rtf_fuzz && cp data/*.rtf "$out/corpus/rtf_fuzz/" 2>/dev/null || true
+
+for target in catalogue_fuzz essay_fuzz player_file_fuzz rtf_fuzz; do
     "$cxx" "${flags[@]}" -fsanitize=fuzzer,$sanitize "fuzz/$target.cpp" "$out/libgame.a" \
         -o "$out/$target"
     echo "== $target: $seconds s"
