@@ -194,6 +194,22 @@ TEST(Renderer, WidgetsFollowTheirControls) {
     EXPECT_EQ(r.form.events, std::vector<std::string> {"change Edwin"});
 }
 
+TEST(Renderer, WindowedControlsShowTheirColours) {
+    RenderedForm r;
+    auto& button = static_cast<CommandButton&>(r.form.control("ok_command"));
+    button.set_back_color(red);
+    auto& text = static_cast<TextBox&>(r.form.control("name_text"));
+    text.set_back_color(yellow);
+    auto& essay = static_cast<RichTextBox&>(r.form.control("essay_rich"));
+    essay.set_back_color(green);
+    QImage image = r.client();
+    QColor face = image.pixelColor(20, 225); // inside the button, below its caption
+    EXPECT_GT(face.red(), 150);
+    EXPECT_LT(face.green(), 100);
+    EXPECT_EQ(image.pixelColor(250, 212).name(), QColor(Qt::yellow).name());
+    EXPECT_EQ(image.pixelColor(620, 290).name(), QColor(Qt::green).name());
+}
+
 TEST(Renderer, KeysOnTheWindowGoToTheForm) {
     RenderedForm r {true};
     QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
