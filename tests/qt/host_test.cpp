@@ -66,6 +66,22 @@ TEST(QtHost, EveryLoadedFormHasAWindowThatFollowsIt) {
     EXPECT_TRUE(f.host.ended()) << "closing the last window ends the program";
 }
 
+TEST(QtHost, FormReloadedWithinOneEventKeepsItsWindow) {
+    HostFixture f;
+    f.show();
+    FormWindow* window = f.host.window_of(f.form);
+    f.host.dispatch([&f] {
+        f.form.unload();
+        f.form.show();
+        f.form.label->set_caption("round 2");
+    });
+    EXPECT_EQ(f.host.window_of(f.form), window) << "the same window shows the new round";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->detached());
+    f.host.pause(0.05);
+    EXPECT_GE(f.form.ticks, 1) << "the new round's timer runs in the kept window";
+}
+
 TEST(QtHost, TimersTickWhilePausing) {
     HostFixture f;
     f.show();

@@ -37,6 +37,13 @@ void Canvas::restack() {
                      [](const Control* a, const Control* b) { return a->z() < b->z(); });
 }
 
+void Canvas::attach() {
+    detached_ = false;
+    pressed_ = nullptr;
+    restack();
+    update();
+}
+
 void Canvas::detach() {
     detached_ = true;
     graphics_.clear();

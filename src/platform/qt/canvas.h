@@ -25,6 +25,8 @@ class Canvas : public QWidget {
     void restack();
     // The form is going away: stop reading it.
     void detach();
+    // The form loaded again: read its new controls.
+    void attach();
 
     // The topmost visible label or image at a client point; nullptr for the
     // window itself (a disabled control takes the point from those below).

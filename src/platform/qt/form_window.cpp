@@ -47,6 +47,8 @@ void FormWindow::build_menu_bar() {
     if (!any) return;
     if (!menu_bar_) {
         menu_bar_ = new QMenuBar(this);
+        // A bar made for a reloaded form joins a window already on screen.
+        menu_bar_->show();
         menus_ = std::make_unique<MenuBarView>(*menu_bar_, link_);
     }
     menus_->build(form_);
@@ -57,13 +59,41 @@ QWidget* FormWindow::view_of(const Control& control) const {
     return found == views_.end() ? nullptr : found->second.widget;
 }
 
-void FormWindow::detach() {
+void FormWindow::park() {
     if (link_.detached) return;
     link_.detached = true;
     for (auto& [control, view] : views_)
         if (view.timer) view.timer->stop();
     canvas_->detach();
+}
+
+void FormWindow::detach() {
+    park();
     hide();
+}
+
+void FormWindow::resume() {
+    // The old views may be handling the very event that reloaded the form
+    // (the button that starts the next round), so they go later.
+    for (auto& [control, view] : views_) {
+        if (view.widget) {
+            view.widget->hide();
+            view.widget->deleteLater();
+        }
+        if (view.timer) view.timer->deleteLater();
+    }
+    views_.clear();
+    if (menu_bar_) {
+        menus_.reset();
+        menu_bar_->hide();
+        menu_bar_->deleteLater();
+        menu_bar_ = nullptr;
+    }
+    link_.detached = false;
+    canvas_->attach();
+    build_menu_bar();
+    shown_revision_ = 0;
+    shown_frame_ = QRect();
 }
 
 void FormWindow::sync() {

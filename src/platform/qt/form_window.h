@@ -40,6 +40,14 @@ class FormWindow : public QWidget {
     // The form unloaded: its timers stop, the window hides and never reads
     // the form again.
     void detach();
+    // The form unloaded but may load again in the same event (a window that
+    // reloads itself for its next round): the window stops reading the form
+    // yet stays on screen, so that resume() can show the new controls in the
+    // same window without it blinking.
+    void park();
+    // The form loaded again after park(): the views of the old controls go,
+    // and the next sync builds those of the new ones.
+    void resume();
     bool detached() const { return link_.detached; }
 
     Canvas& canvas() const { return *canvas_; }

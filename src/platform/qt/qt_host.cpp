@@ -26,6 +26,8 @@ QtHost::QtHost() = default;
 QtHost::~QtHost() {
     for (auto& [form, window] : windows_)
         delete window;
+    for (auto& [form, window] : parked_)
+        delete window;
     for (auto& window : retired_)
         delete window.data();
 }
@@ -36,6 +38,7 @@ FormWindow* QtHost::window_of(const Form& form) const {
 }
 
 void QtHost::sync_all() {
+    close_parked();
     for (auto& [form, window] : windows_)
         window->sync();
 }
@@ -122,11 +125,9 @@ void QtHost::pause(double seconds) {
 void QtHost::end_program() {
     if (ended_) return;
     ended_ = true;
-    for (auto& [form, window] : windows_) {
-        window->detach();
-        window->deleteLater();
-        retired_.emplace_back(window);
-    }
+    close_parked();
+    for (auto& [form, window] : windows_)
+        retire(window);
     windows_.clear();
     if (sound_) sound_->stop_all();
     // Leaves every running event loop (a pause, a message box, the main
@@ -135,11 +136,32 @@ void QtHost::end_program() {
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
+void QtHost::retire(FormWindow* window) {
+    // The window may be handling the very event that closed it: it goes when
+    // the event loop next gets control.
+    window->detach();
+    window->deleteLater();
+    retired_.emplace_back(window);
+}
+
+void QtHost::close_parked() {
+    if (parked_.empty()) return;
+    for (auto& [form, window] : parked_)
+        retire(window);
+    parked_.clear();
+    std::erase_if(retired_, [](const QPointer<FormWindow>& w) { return w.isNull(); });
+}
+
 void QtHost::form_loaded(Form& form) {
-    if (FormWindow* old = window_of(form)) {
-        old->detach();
-        old->deleteLater();
-        retired_.emplace_back(old);
+    if (FormWindow* old = window_of(form)) retire(old);
+    auto parked = parked_.find(&form);
+    if (parked != parked_.end()) {
+        // Reloaded within one event: the same window shows the new controls.
+        FormWindow* window = parked->second;
+        parked_.erase(parked);
+        window->resume();
+        windows_[&form] = window;
+        return;
     }
     windows_[&form] = new FormWindow(form, pictures_, this);
 }
@@ -149,12 +171,12 @@ void QtHost::form_unloaded(Form& form) {
     if (found == windows_.end()) return;
     FormWindow* window = found->second;
     windows_.erase(found);
-    // The window may be handling the very event that closed it: it goes when
-    // the event loop next gets control.
-    window->detach();
-    window->deleteLater();
-    retired_.emplace_back(window);
-    std::erase_if(retired_, [](const QPointer<FormWindow>& w) { return w.isNull(); });
+    if (ended_) {
+        retire(window);
+        return;
+    }
+    window->park();
+    parked_[&form] = window;
 }
 
 } // namespace cosmo

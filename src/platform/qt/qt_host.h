@@ -57,12 +57,18 @@ class QtHost : public Host, public EventSink {
 
   private:
     SoundPlayer& sound();
+    void retire(FormWindow* window);
+    // Windows whose forms did not come back go for good.
+    void close_parked();
 
     Desktop* desktop_ = nullptr;
     PictureCache pictures_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unordered_map<const Form*, FormWindow*> windows_;
     std::vector<QPointer<FormWindow>> retired_;
+    // Windows of forms unloaded during the current event, kept on screen in
+    // case the form loads again before the event ends.
+    std::unordered_map<const Form*, FormWindow*> parked_;
     int modal_depth_ = 0;
     bool ended_ = false;
     bool painted_ = false;
