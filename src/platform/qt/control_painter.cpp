@@ -6,6 +6,7 @@
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
 
@@ -15,6 +16,21 @@ namespace cosmo {
 
 namespace {
 
+// A single-line caption wider than its label is drawn in a smaller size that
+// fits, rather than cut off at the label's edge (the game's growing rewards).
+QFont fitting_font(const Label& label, const QString& text, const QRect& rect) {
+    QFont font = to_qfont(label.font());
+    if (label.word_wrap()) return font;
+    QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest <= rect.width() || font.pixelSize() <= 0) return font;
+    int pixels = static_cast<int>(font.pixelSize() * rect.width() / widest);
+    font.setPixelSize(std::max(1, pixels));
+    return font;
+}
+
 void paint_label(QPainter& painter, const Label& label) {
     QRect rect = control_rect(label);
     if (rect.isEmpty()) return;
@@ -23,14 +39,15 @@ void paint_label(QPainter& painter, const Label& label) {
     if (label.caption().empty()) return;
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
-    painter.setFont(to_qfont(label.font()));
+    QString text = with_line_breaks(label.caption());
+    painter.setFont(fitting_font(label, text, rect));
     // A disabled label shows its text greyed, as the classic toolkits do.
     painter.setPen(label.enabled() ? to_qcolor(label.fore_color()) : QColor(128, 128, 128));
     QTextOption option;
     option.setAlignment(
         (label.alignment() == Alignment::center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     option.setWrapMode(label.word_wrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
-    painter.drawText(QRectF(rect), with_line_breaks(label.caption()), option);
+    painter.drawText(QRectF(rect), text, option);
     painter.restore();
 }
 
