@@ -5,7 +5,12 @@
 namespace cosmo {
 
 class App;
+class Image;
 struct ProgramState;
+
+// The hidden `hand_icon_image` whose picture every clickable control of the
+// window shows as its mouse pointer.
+Image& add_hand_icon(Form& form);
 
 // A window of the game: a form that knows the program-wide state and the
 // other windows.

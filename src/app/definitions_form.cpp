@@ -49,10 +49,7 @@ void DefinitionsForm::build() {
     ok_button_->set_font({"MS Sans Serif", 10, true, false});
     ok_button_->on_click = [this] { ok_clicked(); };
 
-    Image& hand = add_image("hand_icon_image");
-    hand.set_picture("hand.png");
-    hand.move(0, 0, 32, 32);
-    hand.hide();
+    add_hand_icon(*this);
 }
 
 void DefinitionsForm::on_load() {

@@ -42,10 +42,7 @@ void GoodByeForm::build() {
     exit_command_->set_font({"MS Sans Serif", 10, true, false});
     exit_command_->on_click = [this] { exit_clicked(); };
 
-    Image& hand = add_image("hand_icon_image");
-    hand.set_picture("hand.png");
-    hand.move(0, 0, 32, 32);
-    hand.hide();
+    add_hand_icon(*this);
 }
 
 void GoodByeForm::on_load() {

@@ -109,10 +109,7 @@ void StartupForm::build() {
     right_bulb.hide();
     bulb_right_ = &right_bulb;
 
-    Image& hand = add_image("hand_icon_image");
-    hand.set_picture("hand.png");
-    hand.move(0, 0, 32, 32);
-    hand.hide();
+    add_hand_icon(*this);
 }
 
 void StartupForm::on_load() {

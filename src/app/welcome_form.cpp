@@ -69,10 +69,7 @@ void WelcomeForm::build() {
     add_text(*this, "Label5", "Have Fun Playing !", 600, 5640, 8400, 600,
              {"Times New Roman", 20, true, false}, yellow, Alignment::center);
 
-    Image& hand = add_image("hand_icon_image");
-    hand.set_picture("hand.png");
-    hand.move(0, 0, 480, 480);
-    hand.hide();
+    add_hand_icon(*this);
 
     study_command_->on_click = [this] { open_activity(0); };
     game_command_->on_click = [this] { open_activity(1); };

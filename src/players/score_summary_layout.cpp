@@ -1,5 +1,6 @@
 #include "players/score_summary_layout.h"
 
+#include "app/app_form.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/units.h"
@@ -255,10 +256,7 @@ void build_lower_part(SummaryBuilder& b, SummaryControls& c) {
     status_bar.set_stretch(true);
     status_bar.set_picture("status_bar.bmp");
 
-    Image& hand = f.add_image("hand_icon_image");
-    hand.move(0, 0, 32, 32);
-    hand.set_picture("hand.png");
-    hand.hide();
+    add_hand_icon(f);
 }
 
 // The promotion announcement covers the whole window; it is laid out of the
