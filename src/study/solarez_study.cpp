@@ -1,9 +1,100 @@
 #include "study/solarez_study.h"
 
+#include "app/app.h"
+#include "app/navigation.h"
+#include "game_b/game_tables.h"
+#include "platform/desktop.h"
+#include "study/study_pages.h"
+
+#include <algorithm>
+
 namespace cosmo {
 
-SolarezStudy::SolarezStudy(App& app) : AppForm(app, "solarez_study") {}
+SolarezStudy::SolarezStudy(App& app)
+    : AppForm(app, "solarez_study"), menus_ {app, *this, MenuStyle::window_b} {}
 
-void SolarezStudy::build() { set_caption("Cosmolark"); }
+void SolarezStudy::build() {
+    set_design_size(study_width_twips, study_height_twips);
+    set_caption("Cosmolark");
+    set_picture("galaxy4.bmp");
+    // Nothing of the study level outlives a level or subject change but the
+    // page counter, which the menus reset themselves.
+    menus_.build([] {});
+    c_ = build_study_controls(*this);
+    c_.play_again_command->on_click = [this] { play_again_click(); };
+    c_.play_first_level_command->on_click = [this] { play_first_level_click(); };
+}
+
+// The load step: builds the whole page from the page counter and the subject
+// area, then shows the window.
+void SolarezStudy::on_load() {
+    ProgramState& s = state();
+    // A damaged player record may name an area that does not exist.
+    if (s.current_subject < 0 || s.current_subject > 5) s.current_subject = 0;
+
+    s.leaving_by_program = 0;
+    s.subject_area_title = subject_area_title(s.current_subject);
+    menus_.set_check_marks();
+    set_caption(study_window_caption(s.subject_area_title));
+
+    page_ = Page {};
+    page_.count = study_page_count(s.current_subject);
+    c_.fact_list_rich->hide();
+    for (CommandButton* b :
+         {c_.play_again_command, c_.play_first_level_command, c_.CONTINUE_COMMAND})
+        b->set_mouse_pointer(pointer_custom);
+    c_.play_again_command->hide();
+    c_.play_again_command->set_caption("");
+    c_.play_first_level_command->hide();
+
+    centre_on_screen(200);
+
+    // The counter is shared with the games: one left beyond the last page
+    // (or never reset) starts the area over at page 1.
+    s.round_number = study_page_in_range(s.round_number + 1, page_.count);
+    page_.number = s.round_number;
+    c_.Problem_number_label->set_caption(study_page_caption(page_.number, page_.count));
+    c_.Problem_number_label->show();
+
+    page_.subject = study_subject_for_page(s.catalogue, s.current_subject, page_.number);
+    show_essay_of_page();
+    show_name_and_picture();
+    place_buttons();
+    show();
+}
+
+bool SolarezStudy::on_query_unload(bool) {
+    return confirm_close(app());
+}
+
+// "Show Next Essay" goes on to the next page, "Go Through Review Again"
+// starts the area over at page 1.
+void SolarezStudy::play_again_click() {
+    CommandButton& button = *c_.play_again_command;
+    if (!button.visible()) return;
+    if (button.caption() == "Go Through Review Again") start_over_in_area();
+    button.set_caption("");
+    state().leaving_by_program = -1;
+    unload();
+    load();
+}
+
+// On to the matching game, level 1, in the same subject area.
+void SolarezStudy::play_first_level_click() {
+    if (!c_.play_first_level_command->visible()) return;
+    start_over_in_area();
+    c_.play_again_command->set_caption("");
+    state().current_level = 1;
+    hand_over_to_level_window(app(), *this);
+}
+
+void SolarezStudy::start_over_in_area() {
+    ProgramState& s = state();
+    s.round_number = 0;
+    const int last =
+        std::min(s.catalogue.subject_count, static_cast<int>(s.subject_used.size()) - 1);
+    for (int subject = 1; subject <= last; ++subject)
+        s.subject_used[static_cast<std::size_t>(subject)] = 0;
+}
 
 } // namespace cosmo

@@ -1,15 +1,47 @@
 #pragma once
 
 #include "app/app_form.h"
+#include "game_a/game_menus.h"
+#include "study/solarez_study_controls.h"
 
 namespace cosmo {
 
+// The study level (Level S): pages through the subjects of the chosen subject
+// area, one a load, showing each one's name, picture and essay with the
+// sentences behind its clues in bold. The window is unloaded and loaded again
+// for every page; the page counter is the program-wide round_number.
 class SolarezStudy : public AppForm {
-public:
+  public:
     explicit SolarezStudy(App& app);
 
-protected:
+    // What the page on show is: its number, the number of pages of the area
+    // and the subject (0 when the catalogue has no subject for the page).
+    struct Page {
+        int number = 0;
+        int count = 0;
+        int subject = 0;
+    };
+    const Page& page() const { return page_; }
+
+  protected:
     void build() override;
+    void on_load() override;
+    bool on_query_unload(bool by_user) override;
+
+  private:
+    // The page's content (solarez_study_page.cpp).
+    void show_essay_of_page();
+    void show_name_and_picture();
+    void place_buttons();
+
+    // Buttons (solarez_study.cpp).
+    void play_again_click();
+    void play_first_level_click();
+    void start_over_in_area();
+
+    GameMenus menus_;
+    StudyControls c_;
+    Page page_;
 };
 
 } // namespace cosmo
