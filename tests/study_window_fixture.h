@@ -2,8 +2,6 @@
 
 // A run of the game on the headless host with the study window loaded
 // directly in a subject area, in a temporary copy of the content's text files.
-// Of the pictures only zsolar5.BMP is there (a stand-in file): the window
-// shows what exists.
 
 #include "app/app.h"
 #include "content/catalogue.h"
@@ -30,7 +28,6 @@ class StudyWindow {
             if (entry.path().extension() == ".txt")
                 fs::copy_file(entry.path(), folder.path(entry.path().filename().string()));
         }
-        folder.write("zsolar5.BMP", "BM");
         old_dir_ = fs::current_path();
         fs::current_path(folder.path(""));
         host.attach(desktop);

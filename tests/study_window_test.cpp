@@ -52,6 +52,10 @@ void expect_page(const StudyWindow& w, int page, int count, int subject) {
     EXPECT_TRUE(title.font().bold);
     EXPECT_EQ(title.font().size, name.size() > 16 ? 8 : 9);
 
+    const Image& picture = w.get<Image>("Image1", 0);
+    EXPECT_EQ(picture.picture(), "zsolar" + std::to_string(subject) + ".BMP");
+    EXPECT_TRUE(picture.visible());
+
     const RichTextBox& box = w.essay();
     EXPECT_TRUE(box.visible());
     EXPECT_EQ(box.sel_start(), 0);
@@ -187,12 +191,12 @@ TEST(StudyWindow, DamagedContentShowsWhatThereIs) {
     EXPECT_TRUE(box.visible());
     EXPECT_EQ(box.text(), missing_essay_notice);
     EXPECT_TRUE(box.content().bold_spans().empty());
-    EXPECT_TRUE(w.get<Image>("Image1", 0).visible()); // zsolar5.BMP is there
+    EXPECT_EQ(w.get<Image>("Image1", 0).picture(), "zsolar5.BMP");
+    EXPECT_TRUE(w.get<Image>("Image1", 0).visible());
 
     w.next_page();
     EXPECT_EQ(w.win().page().subject, 7);
     EXPECT_TRUE(w.essay().visible());
-    EXPECT_FALSE(w.get<Image>("Image1", 0).visible()); // zsolar7.BMP is not
     expect_clue_sentences_bold(w, 7, true);
     EXPECT_FALSE(w.essay().content().bold_spans().empty()); // the other clues
     const Catalogue& cat = w.app.state.catalogue;
@@ -209,7 +213,7 @@ TEST(StudyWindow, MissingCatalogueStillPagesWithoutSubjects) {
     EXPECT_EQ(w.label("Problem_number_label").caption(), "Essay 1 of 38");
     EXPECT_EQ(w.win().page().subject, 0);
     EXPECT_FALSE(w.essay().visible());
-    EXPECT_FALSE(w.get<Image>("Image1", 0).visible());
+    EXPECT_EQ(w.get<Image>("Image1", 0).picture(), "");
     w.next_page();
     EXPECT_EQ(w.label("Problem_number_label").caption(), "Essay 2 of 38");
 }

@@ -7,8 +7,6 @@
 #include "game_b/card_text.h"
 #include "study/study_pages.h"
 
-#include <filesystem>
-
 namespace cosmo {
 
 namespace {
@@ -49,12 +47,9 @@ void SolarezStudy::show_name_and_picture() {
     title.set_font_bold(true);
     title.set_font_size(name_font_size(name, 9, 8));
 
+    // A missing picture file shows the renderer's empty-picture sign.
     Image& picture = *c_.Image1;
-    // A missing picture leaves an empty place rather than a broken frame.
-    const std::string file = s > 0 ? subject_picture(s) : std::string {};
-    std::error_code error;
-    const bool found = !file.empty() && std::filesystem::is_regular_file(file, error);
-    picture.set_picture(found ? file : std::string {});
+    picture.set_picture(s > 0 ? subject_picture(s) : std::string {});
     picture.move(picture_left, picture_top, study_picture_size, study_picture_size);
     title.set_top(study_panel_top);
     title.set_left(picture.left() - 10);
@@ -63,10 +58,7 @@ void SolarezStudy::show_name_and_picture() {
     title.bring_to_front();
     picture.bring_to_front();
     title.show();
-    if (found)
-        picture.show();
-    else
-        picture.hide();
+    picture.show();
 }
 
 // "Show Next Essay" alone in the middle; on the last page "Go Through
