@@ -1,15 +1,58 @@
 #pragma once
 
 #include "app/app_form.h"
+#include "game_a/game_menus.h"
+#include "iq_test/question_deal.h"
+#include "iq_test/solar_iq_controls.h"
 
 namespace cosmo {
 
+// The IQ test: twenty multiple-choice questions, one per load of the window.
+// Each question shows a clue and offers every subject of its category as a
+// card; the answer shows the verdict and the subject's essay with the clue's
+// sentence in bold. The window is unloaded and loaded again between
+// questions; the members below are its module state and survive the reloads.
 class SolarIq : public AppForm {
-public:
+  public:
     explicit SolarIq(App& app);
 
-protected:
+    // Module state of the test: zero at program start.
+    struct TestState {
+        int question_number = 0; // 1..20; 0 between tests
+        int iq_score = 0;        // +5 per right answer
+        QuestionPicks picks;     // question_picks and block_picks
+        int answer_subject = 0;
+        int answer_card = 0;
+        int answer_clue = 0; // the clue's item number within answer_subject
+    };
+
+    const TestState& test() const { return test_; }
+
+  protected:
     void build() override;
+    void on_load() override;
+    bool on_query_unload(bool by_user) override;
+
+  private:
+    // Question build (solar_iq.cpp).
+    void reset_test();
+    void lay_out_grid();
+    void fill_cards(const IqQuestion& question);
+    void set_card_name(int i, const std::string& name);
+    void prepare_explanation();
+    void continue_click();
+    void end_test();
+
+    // Answer handling (solar_iq_answer.cpp).
+    void answer_click(int i, const Control& clicked);
+    void show_wrong_answer(int i);
+    void show_right_answer();
+    void hide_card(int i);
+    void ring_card_0();
+
+    GameMenus menus_;
+    SolarIqControls c_;
+    TestState test_;
 };
 
 } // namespace cosmo

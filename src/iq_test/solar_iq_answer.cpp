@@ -1,0 +1,113 @@
+// The IQ test's answer click: the verdict on the cards, the cues, the score
+// and the explanation.
+#include "app/app.h"
+#include "app/sound_cues.h"
+#include "game_b/card_text.h"
+#include "game_b/praise_cue.h"
+#include "iq_test/solar_iq.h"
+#include "platform/desktop.h"
+
+#include <string>
+
+namespace cosmo {
+
+namespace {
+
+unsigned at(int i) {
+    return static_cast<unsigned>(i);
+}
+
+} // namespace
+
+void SolarIq::answer_click(int i, const Control& clicked) {
+    // Answered cards carry the no-drop pointer; only open cards take a click.
+    // A hidden card cannot be clicked on the screen, so the driver's click on
+    // one does nothing either.
+    if (clicked.mouse_pointer() != pointer_custom || !clicked.visible()) return;
+    if (i < 0 || i >= iq_card_count || test_.answer_subject == 0) return;
+
+    c_.CONTINUE_COMMAND->set_caption("Continue");
+    c_.CONTINUE_COMMAND->show();
+    c_.fact_list_rich->show();
+
+    if (i != test_.answer_card)
+        show_wrong_answer(i);
+    else
+        show_right_answer();
+}
+
+// The chosen card crossed out beside the right one in its ring.
+void SolarIq::show_wrong_answer(int i) {
+    if (state().sound_on == -1) play_error_cue(desktop());
+
+    Shape& frame_1 = *c_.card_border_shape[1];
+    c_.Big_red_X->move(frame_1.left() - 8, frame_1.top() - 6);
+    c_.Big_red_X->show();
+    c_.Big_red_X->bring_to_front();
+
+    Label& title_1 = *c_.capsule_title[1];
+    const Label& chosen = *c_.capsule_title[at(i)];
+    if (i != 1) {
+        title_1.set_caption(chosen.caption());
+        title_1.set_font_size(chosen.font().size);
+        c_.Image1[1]->set_picture(c_.Image1[at(i)]->picture());
+    }
+    // Card 1 shows the wrong choice even where the category dealt one card only.
+    title_1.show();
+    c_.Image1[1]->show();
+    frame_1.show();
+
+    const std::string answer = subject_name(state().catalogue, test_.answer_subject);
+    set_card_name(0, answer);
+    c_.Image1[0]->set_picture(subject_picture(test_.answer_subject));
+
+    for (int k = 0; k < 2; ++k) {
+        c_.capsule_title[at(k)]->set_mouse_pointer(pointer_no_drop);
+        c_.Image1[at(k)]->set_mouse_pointer(pointer_no_drop);
+    }
+    c_.card_border_shape[0]->set_left(c_.card_border_shape[0]->left() - 10);
+    c_.capsule_title[0]->set_left(c_.capsule_title[0]->left() - 10);
+    c_.Image1[0]->set_left(c_.Image1[0]->left() - 10);
+
+    ring_card_0();
+    for (int k = 2; k < iq_card_count; ++k)
+        hide_card(k);
+    c_.Big_red_X->bring_to_front();
+}
+
+// The right card moved to place 0 in its ring, praise and five points.
+void SolarIq::show_right_answer() {
+    const int a = test_.answer_card;
+    if (a != 0) {
+        set_card_name(0, c_.capsule_title[at(a)]->caption());
+        c_.Image1[0]->set_picture(c_.Image1[at(a)]->picture());
+    }
+    set_card_name(0, c_.capsule_title[0]->caption());
+    c_.capsule_title[0]->set_mouse_pointer(pointer_no_drop);
+    c_.Image1[0]->set_mouse_pointer(pointer_no_drop);
+
+    ring_card_0();
+    for (int k = 1; k < iq_card_count; ++k)
+        hide_card(k);
+
+    c_.reward->set_font_size(10);
+    c_.reward->show();
+    if (state().sound_on == -1) play_drawn_praise_cue(desktop());
+    c_.reward->set_caption("!!!   CORRECT   !!!");
+    test_.iq_score += iq_points_per_answer;
+    c_.total_game_score_label->set_caption("Total Score " + std::to_string(test_.iq_score));
+}
+
+void SolarIq::ring_card_0() {
+    const Shape& frame_0 = *c_.card_border_shape[0];
+    c_.correct_circle_shape->move(frame_0.left() - 26, frame_0.top() - 24);
+    c_.correct_circle_shape->show();
+}
+
+void SolarIq::hide_card(int i) {
+    c_.capsule_title[at(i)]->hide();
+    c_.Image1[at(i)]->hide();
+    c_.card_border_shape[at(i)]->hide();
+}
+
+} // namespace cosmo

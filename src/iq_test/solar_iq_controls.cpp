@@ -1,0 +1,169 @@
+#include "iq_test/solar_iq_controls.h"
+
+#include "platform/form.h"
+
+namespace cosmo {
+
+namespace {
+
+// Colours of the window's own design.
+constexpr int status_text = rgb(255, 255, 160);
+constexpr int card_edge = rgb(192, 192, 0);
+constexpr int clue_text = rgb(255, 255, 255);
+constexpr int backdrop = rgb(24, 32, 72);
+
+Font font(const char* name, double size, bool bold = true) {
+    Font f;
+    f.name = name;
+    f.size = size;
+    f.bold = bold;
+    return f;
+}
+
+Label& label(Form& form, const char* name, int index, int left, int top, int width, int height,
+             const Font& f, int fore = white) {
+    Label& l = form.add_label(name, index);
+    l.move(left, top, width, height);
+    l.set_font(f);
+    l.set_fore_color(fore);
+    l.set_back_style(BackStyle::transparent);
+    return l;
+}
+
+Label& status_label(Form& form, const char* name, int left, int width, const char* caption) {
+    Label& l = label(form, name, -1, left, 5, width, 18, font("Arial", 10), status_text);
+    l.set_caption(caption);
+    l.set_word_wrap(false);
+    return l;
+}
+
+} // namespace
+
+SolarIqControls build_solar_iq_controls(Form& form) {
+    SolarIqControls c;
+
+    c.status_bar_image = &form.add_image("status_bar_image");
+    c.status_bar_image->move(0, 0, 788, 28);
+    c.status_bar_image->set_stretch(true);
+    c.status_bar_image->set_picture("status_bar.bmp");
+    c.status_bar_image->set_mouse_pointer(pointer_no_drop);
+
+    c.game_level_label = &status_label(form, "game_level_label", 12, 90, " IQ Level");
+    c.Problem_number_label = &status_label(form, "Problem_number_label", 120, 120, "Q ");
+    c.Problem_number_label->hide();
+    // The matching games' status labels: the test leaves them hidden and empty.
+    c.average_score_label = &status_label(form, "average_score_label", 260, 150, "");
+    c.average_score_label->hide();
+    c.time_status_bonus = &status_label(form, "time_status_bonus", 420, 110, "");
+    c.time_status_bonus->hide();
+    c.score_status_label = &status_label(form, "score_status_label", 540, 90, "");
+    c.score_status_label->hide();
+    c.total_game_score_label =
+        &status_label(form, "total_game_score_label", 648, 136, "Total Score ");
+
+    c.question_label =
+        &label(form, "question_label", -1, 100, 36, 569, 65, font("Arial", 11), clue_text);
+    c.question_label->set_word_wrap(true);
+
+    for (int i = 0; i < 9; ++i) {
+        const auto at = static_cast<unsigned>(i);
+        Shape& guide = form.add_shape("Shape1", i);
+        guide.move(0, 0, 84, 103);
+        guide.set_back_style(BackStyle::transparent);
+        guide.hide();
+        c.Shape1[at] = &guide;
+    }
+    for (int i = 0; i < 9; ++i) {
+        const auto at = static_cast<unsigned>(i);
+        Shape& edge = form.add_shape("card_border_shape", i);
+        edge.move(0, 0, 92, 111);
+        edge.set_border_width(7);
+        edge.set_border_color(card_edge);
+        edge.set_back_style(BackStyle::transparent);
+        edge.hide();
+        c.card_border_shape[at] = &edge;
+    }
+    for (int i = 0; i < 9; ++i) {
+        const auto at = static_cast<unsigned>(i);
+        Label& panel = label(form, "capsule_title_background", i, 0, 0, 84, 79,
+                             font("Times New Roman", 8), black);
+        panel.set_back_style(BackStyle::opaque);
+        panel.set_back_color(black);
+        panel.hide();
+        c.capsule_title_background[at] = &panel;
+    }
+    for (int i = 0; i < 9; ++i) {
+        const auto at = static_cast<unsigned>(i);
+        Image& picture = form.add_image("Image1", i);
+        picture.move(0, 0, 84, 84);
+        picture.set_stretch(true);
+        picture.set_mouse_pointer(pointer_custom);
+        picture.hide();
+        c.Image1[at] = &picture;
+    }
+    for (int i = 0; i < 9; ++i) {
+        const auto at = static_cast<unsigned>(i);
+        Label& title =
+            label(form, "capsule_title", i, 0, 0, 84, 19, font("Times New Roman", 8), black);
+        title.set_back_style(BackStyle::opaque);
+        title.set_back_color(white);
+        title.set_alignment(Alignment::center);
+        title.set_word_wrap(false);
+        title.set_mouse_pointer(pointer_custom);
+        title.hide();
+        c.capsule_title[at] = &title;
+    }
+
+    c.correct_circle_shape = &form.add_shape("correct_circle_shape");
+    c.correct_circle_shape->set_shape(ShapeType::oval);
+    c.correct_circle_shape->move(0, 0, 145, 161);
+    c.correct_circle_shape->set_border_width(5);
+    c.correct_circle_shape->set_border_color(red);
+    c.correct_circle_shape->set_back_style(BackStyle::transparent);
+    c.correct_circle_shape->hide();
+
+    // Under the ring round the answer, where the other cards were.
+    c.reward = &label(form, "reward", -1, 40, 272, 240, 24, font("Arial", 10), rgb(255, 255, 0));
+    c.reward->set_alignment(Alignment::center);
+    c.reward->set_word_wrap(false);
+    c.reward->hide();
+
+    c.Big_red_X = &form.add_image("Big_red_X");
+    c.Big_red_X->move(0, 0, 109, 127);
+    c.Big_red_X->set_stretch(true);
+    c.Big_red_X->set_picture("big_red_x.png");
+    c.Big_red_X->hide();
+
+    c.instruction_label = &label(form, "instruction_label", -1, 66, 474, 648, 26, font("Arial", 12),
+                                 rgb(255, 255, 0));
+    c.instruction_label->set_alignment(Alignment::center);
+    c.instruction_label->hide();
+    c.GAME_OVER =
+        &label(form, "GAME_OVER", -1, 130, 150, 528, 140, font("Arial", 72), rgb(200, 0, 0));
+    c.GAME_OVER->set_caption("Game Over");
+    c.GAME_OVER->set_alignment(Alignment::center);
+    c.GAME_OVER->set_word_wrap(false);
+    c.GAME_OVER->hide();
+
+    c.CONTINUE_COMMAND = &form.add_button("CONTINUE_COMMAND");
+    c.CONTINUE_COMMAND->move(100, 320, 120, 30);
+    c.CONTINUE_COMMAND->set_font(font("Arial", 10));
+    c.CONTINUE_COMMAND->hide();
+
+    c.fact_list_background = &form.add_text_box("fact_list_background");
+    c.fact_list_background->move(0, 0, 363, 440);
+    c.fact_list_background->set_back_color(backdrop);
+    c.fact_list_background->hide();
+    c.fact_list_rich = &form.add_rich_text_box("fact_list_rich");
+    c.fact_list_rich->move(328, 72, 425, 409);
+    c.fact_list_rich->set_font(font("MS Sans Serif", 8.5, false));
+    c.fact_list_rich->hide();
+
+    c.hand_icon_image = &form.add_image("hand_icon_image");
+    c.hand_icon_image->move(0, 0, 32, 32);
+    c.hand_icon_image->set_picture("hand.png");
+    c.hand_icon_image->hide();
+    return c;
+}
+
+} // namespace cosmo
