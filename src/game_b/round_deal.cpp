@@ -8,54 +8,6 @@ namespace cosmo {
 
 namespace {
 
-constexpr int max_subjects = 60;
-constexpr int max_members = 30;
-
-// Draws from 1..n until accept() holds. When no value can be accepted (a
-// damaged table) it draws nothing and returns 0; a draw function that never
-// offers an acceptable value is given up after many tries.
-template <typename Accept> int draw_until(const DrawFn& draw, int n, Accept accept) {
-    bool possible = false;
-    for (int m = 1; m <= n && !possible; ++m)
-        possible = accept(m);
-    if (!possible) return 0;
-    for (int tries = 0; tries < (1 << 20); ++tries) {
-        int m = draw(n);
-        if (m >= 1 && m <= n && accept(m)) return m;
-    }
-    for (int m = 1; m <= n; ++m)
-        if (accept(m)) return m;
-    return 0;
-}
-
-int subject_limit(const Catalogue& catalogue) {
-    return std::clamp(catalogue.subject_count, 0, max_subjects);
-}
-
-int category_of(const Catalogue& catalogue, int subject) {
-    if (subject < 0 || subject >= static_cast<int>(catalogue.subject_category.size())) return 0;
-    return catalogue.subject_category[static_cast<std::size_t>(subject)];
-}
-
-int members_in(const Catalogue& catalogue, int category) {
-    if (category < 0 || category >= static_cast<int>(catalogue.category_subject_count.size()))
-        return 0;
-    return std::clamp(catalogue.category_subject_count[static_cast<std::size_t>(category)], 0,
-                      max_members);
-}
-
-// The m-th subject (from 1, catalogue order) of a category, 0 when there is none.
-int member_subject(const Catalogue& catalogue, int category, int m) {
-    int count = 0;
-    for (int s = 1; s <= subject_limit(catalogue); ++s)
-        if (category_of(catalogue, s) == category && ++count == m) return s;
-    return 0;
-}
-
-int& used_flag(std::array<int, 61>& subject_used, int subject) {
-    return subject_used[static_cast<std::size_t>(std::clamp(subject, 0, 60))];
-}
-
 void deal_all_universe(DealCursor& cursor, std::array<int, 61>& subject_used,
                        const Catalogue& catalogue, const DrawFn& draw, RoundDeal& deal) {
     int categories = std::clamp(catalogue.category_count, 0, 7);
@@ -112,7 +64,7 @@ void deal_all_universe(DealCursor& cursor, std::array<int, 61>& subject_used,
 void deal_one_category(DealCursor& cursor, std::array<int, 61>& subject_used,
                        const Catalogue& catalogue, int category, const DrawFn& draw,
                        RoundDeal& deal) {
-    const int subjects = subject_limit(catalogue);
+    const int subjects = dealable_subjects(catalogue);
     for (int k = 1; k <= 3; ++k) {
         int s = draw_until(draw, subjects, [&](int candidate) {
             return category_of(catalogue, candidate) == category &&
@@ -135,13 +87,6 @@ void deal_one_category(DealCursor& cursor, std::array<int, 61>& subject_used,
                 used_flag(subject_used, deal.round_subject[static_cast<std::size_t>(j)]) = 1;
         }
     }
-}
-
-int clue_count(const Catalogue& catalogue, int subject) {
-    if (subject < 0 || subject >= static_cast<int>(catalogue.subject_item_count.size())) return 0;
-    int n = catalogue.subject_item_count[static_cast<std::size_t>(subject)];
-    int stored = static_cast<int>(catalogue.item_texts[static_cast<std::size_t>(subject)].size());
-    return std::clamp(n, 0, std::max(stored - 1, 0));
 }
 
 } // namespace
@@ -172,13 +117,7 @@ void deal_subjects(DealCursor& cursor, std::array<int, 61>& subject_used,
 }
 
 void deal_positions(const DrawFn& draw, RoundDeal& deal) {
-    deal.position_perm.fill(0);
-    for (int i = 1; i <= 6; ++i)
-        deal.position_perm[static_cast<std::size_t>(i)] = draw_until(draw, 6, [&](int p) {
-            for (int j = 1; j <= 6; ++j)
-                if (j != i && deal.position_perm[static_cast<std::size_t>(j)] == p) return false;
-            return true;
-        });
+    draw_permutation(draw, deal.position_perm);
     for (std::size_t k = 1; k <= 3; ++k) {
         deal.card_a_pos[k] = deal.position_perm[k];
         deal.card_b_pos[k] = deal.position_perm[k + 3];
@@ -199,16 +138,7 @@ void deal_clues(const Catalogue& catalogue, int level, int game_type, const Draw
         pick = draw(n);
         // Level 1 shows no clue on the board; the review shows one of the first two.
         if (level == 1) pick = std::min(draw(2), std::max(n, 1));
-        if (game_type == 5) {
-            pick = pick_2 = 1;
-            // Both are drawn again until they differ; a subject with fewer
-            // than two clues (or a draw that never differs) keeps clue 1 twice.
-            for (int tries = 0; n >= 2 && tries < (1 << 20); ++tries) {
-                pick = draw(n);
-                pick_2 = draw(n);
-                if (pick != pick_2) break;
-            }
-        }
+        if (game_type == 5) draw_two_clues(draw, n, pick, pick_2);
     }
 }
 

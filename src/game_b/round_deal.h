@@ -1,15 +1,10 @@
 #pragma once
 
+#include "game_a/deal_draws.h"
+
 #include <array>
-#include <functional>
 
 namespace cosmo {
-
-struct Catalogue;
-
-// A draw from 1..n (1 + floor(n x r), r uniform in [0, 1)); the window passes
-// its random generator in, tests pass scripted or seeded draws.
-using DrawFn = std::function<int(int n)>;
 
 // The subjects dealt so far in the current game. Survives the window's
 // reloads; start_new_deal resets it when a game begins.

@@ -4,12 +4,11 @@
 #include "app/navigation.h"
 #include "app/sound_cues.h"
 #include "content/catalogue.h"
+#include "game_a/game_end.h"
 #include "game_b/game_tables.h"
 #include "game_b/praise_cue.h"
 #include "game_b/round_scoring.h"
 #include "platform/desktop.h"
-#include "players/player_file.h"
-#include "players/show_scores_form.h"
 
 #include <string>
 
@@ -167,29 +166,8 @@ void Solarez::show_scores() {
 // The review screen's button: the next round, or after the last round the
 // record and the score summary.
 void Solarez::play_again_click() {
-    CommandButton& button = *c_.play_again_command;
-    if (!button.visible()) return;
-    ProgramState& s = state();
-    if (button.caption() == "Show Scores Summary") {
-        s.game_score = average_score(game_.total_score, s.round_number);
-        append_score_record(s, desktop());
-        s.round_number = 0;
-        game_.deal.last_round = 0;
-        game_.total_score = 0;
-        for (int subject = 1; subject <= s.catalogue.subject_count && subject <= 60; ++subject)
-            s.subject_used[static_cast<unsigned>(subject)] = 0;
-        button.set_caption("");
-        s.leaving_by_program = -1;
-        unload();
-        app().show_scores_form->load();
-        return;
-    }
-    // Unloading and loading again inside this one event: the renderer only
-    // sees the finished window of the next round.
-    button.set_caption("");
-    s.leaving_by_program = -1;
-    unload();
-    load();
+    play_again_or_show_scores(app(), *this, *c_.play_again_command, game_.total_score,
+                              game_.deal.last_round);
 }
 
 } // namespace cosmo

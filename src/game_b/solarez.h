@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_form.h"
+#include "game_a/bonus_question.h"
 #include "game_a/game_menus.h"
 #include "game_b/round_deal.h"
 #include "game_b/solarez_controls.h"

@@ -3,7 +3,7 @@
 // before the last review. Timer1 (100 ms) runs the timed displays and the
 // clearing of judged pairs; Timer2 (200 ms) the time bonus and the start of
 // the review.
-#include "game_b/card_text.h"
+#include "game_a/bonus_question.h"
 #include "game_b/praise_cue.h"
 #include "game_b/round_scoring.h"
 #include "game_b/solarez.h"
@@ -18,9 +18,6 @@ namespace cosmo {
 
 namespace {
 
-constexpr std::array<int, 3> answer_left {54, 234, 414};
-constexpr int answer_top = 194;
-
 unsigned at(int index) {
     return static_cast<unsigned>(index);
 }
@@ -28,19 +25,7 @@ unsigned at(int index) {
 } // namespace
 
 void Solarez::timer1_tick() {
-    Label& reward = *c_.reward;
-    if (reward.visible()) {
-        // The reward grows by half on every tick up to 40 points, then stays
-        // for two seconds.
-        if (reward.font().size < 40) {
-            kept_.display_ticks = 0;
-            reward.set_font_size(reward.font().size * 1.5);
-        } else {
-            if (++kept_.display_ticks < 20) return;
-            reward.hide();
-            reward.set_font_size(10);
-        }
-    }
+    if (animate_reward(*c_.reward, kept_.display_ticks, c_.reward->top())) return;
     if (c_.GAME_OVER->visible()) {
         if (++kept_.display_ticks < 40) return;
         c_.GAME_OVER->hide();
@@ -102,96 +87,23 @@ void Solarez::hide_card(int p) {
     c_.card_border_shape[at(p)]->hide();
 }
 
-// Positions 4, 5 and 6 become the answer cards, one per round subject.
 void Solarez::show_bonus_question() {
-    c_.zany_label->show();
-    c_.zany_q->show();
-    const Catalogue& cat = state().catalogue;
-    for (int k = 1; k <= 3; ++k) {
-        const int p = 3 + k;
-        const int left = answer_left[at(k - 1)];
-        const int s = round_.deal.round_subject[at(k)];
-        Shape& edge = *c_.card_border_shape[at(p)];
-        edge.move(left, answer_top, 131, 132);
-        Label& panel = *c_.capsule_title_background[at(p)];
-        panel.move(left + 4, answer_top + 4, 123, 124);
-        panel.set_caption("");
-        panel.set_back_style(BackStyle::opaque);
-        panel.set_back_color(black);
-        panel.send_to_back();
-        Label& title = *c_.capsule_title[at(p)];
-        title.move(left + 4, answer_top + 4, 123, 22);
-        const std::string name = subject_name(cat, s);
-        title.set_caption(name);
-        title.set_alignment(Alignment::center);
-        Font f = title.font();
-        f.name = "Arial";
-        f.bold = true;
-        f.size = name_font_size(name, 10, 8);
-        title.set_font(f);
-        title.set_back_style(BackStyle::opaque);
-        title.set_back_color(white);
-        title.bring_to_front();
-        Image& picture = *c_.Image1[at(p)];
-        picture.move(left + 14, answer_top + 26, 100, 100);
-        picture.set_stretch(true);
-        picture.set_picture(subject_picture(s));
-        for (Control* part : std::initializer_list<Control*> {&edge, &panel, &title, &picture})
-            part->show();
-        set_card_pointer(p, pointer_custom);
-    }
+    const RoundDeal& deal = round_.deal;
+    cosmo::show_bonus_question(
+        bonus_question_controls(c_), state().catalogue,
+        {deal.round_subject[1], deal.round_subject[2], deal.round_subject[3]});
 }
 
 // A click on answer card i (4, 5 or 6) while the bonus question shows.
 void Solarez::bonus_answer(int i) {
     if (i < 4 || i > 6) return;
-    c_.CONTINUE_COMMAND->set_caption("Continue");
-    c_.CONTINUE_COMMAND->show();
-    c_.zany_e->show();
     const RoundDeal& deal = round_.deal;
-    int right = 4;
-    for (int k = 1; k <= 3; ++k)
-        if (deal.round_subject[at(k)] == deal.zany_subject) right = 3 + k;
-    auto circle_round = [this](int p) {
-        const Shape& edge = *c_.card_border_shape[at(p)];
-        c_.correct_circle_shape->move(edge.left() - 34, edge.top() - 40);
-        c_.correct_circle_shape->show();
-        c_.correct_circle_shape->bring_to_front();
-    };
-    if (deal.round_subject[at(i - 3)] != deal.zany_subject) {
-        if (sound_on()) play_error_cue(desktop());
-        const Shape& edge = *c_.card_border_shape[at(i)];
-        c_.Big_red_X->move(edge.left() - 4, edge.top() - 4);
-        c_.Big_red_X->show();
-        c_.Big_red_X->bring_to_front();
-        for (int p = 4; p <= 6; ++p)
-            set_card_pointer(p, pointer_no_drop);
-        circle_round(right);
-        for (int p = 4; p <= 6; ++p)
-            if (p != i && p != right) hide_card(p);
-    } else {
-        // The right answer moves to the first answer card, circled.
-        Label& first = *c_.capsule_title[4];
-        first.set_caption(c_.capsule_title[at(i)]->caption());
-        first.set_font(c_.capsule_title[at(i)]->font());
-        c_.Image1[4]->copy_picture_from(*c_.Image1[at(i)]);
-        circle_round(4);
-        set_card_pointer(4, pointer_no_drop);
-        hide_card(5);
-        hide_card(6);
-        c_.reward->set_font_size(10);
-        c_.reward->set_caption("!!!   CORRECT   !!!");
-        c_.reward->show();
-        if (sound_on()) play_drawn_praise_cue(desktop());
-        add_bonus_answer(round_.round_score, game_.total_score);
+    if (answer_bonus_question(bonus_question_controls(c_), desktop(), sound_on(), i - 4,
+                              {deal.round_subject[1], deal.round_subject[2], deal.round_subject[3]},
+                              deal.zany_subject, round_.round_score, game_.total_score))
         show_scores();
-    }
-    const int rounds = state().round_number;
-    if (rounds > 1) {
-        kept_.average_score = average_score(game_.total_score, rounds);
-        c_.average_score_label->set_caption("Average Score " + std::to_string(kept_.average_score));
-        c_.average_score_label->show();
-    }
+    show_average(*c_.average_score_label, kept_.average_score, game_.total_score,
+                 state().round_number);
 }
 
 // After the bonus answer: the board's pictures go and the review follows

@@ -1,0 +1,58 @@
+#pragma once
+
+namespace cosmo {
+
+class CommandButton;
+class Form;
+class Image;
+class Label;
+class Shape;
+class TextBox;
+class Timer;
+
+// The controls that both matching windows have alike: the status line, the
+// stages after the board, the essay view's frame and buttons, the hand
+// pointer picture and the two timers. Each window's own controls struct
+// adds its board to these.
+struct MatchingControls {
+    // The status line.
+    Image* status_bar_image = nullptr;
+    Label* game_level_label = nullptr;
+    Label* Problem_number_label = nullptr;
+    Label* average_score_label = nullptr;
+    Label* time_status_bonus = nullptr;
+    Label* score_status_label = nullptr;
+    Label* total_game_score_label = nullptr;
+    Label* instruction_label = nullptr;
+
+    // The end of a round.
+    Label* one_hundred_percent = nullptr;
+    Label* zany_label = nullptr;
+    Label* zany_q = nullptr;
+    Label* zany_e = nullptr;
+    Image* Big_red_X = nullptr;
+    Shape* correct_circle_shape = nullptr;
+    Label* reward = nullptr;
+    Label* GAME_OVER = nullptr;
+    CommandButton* CONTINUE_COMMAND = nullptr;
+    CommandButton* play_again_command = nullptr;
+
+    // The essay view's frame and its "Go Back".
+    TextBox* fact_list_background = nullptr;
+    CommandButton* Command_off = nullptr;
+
+    Image* hand_icon_image = nullptr;
+    Timer* Timer1 = nullptr;
+    Timer* Timer2 = nullptr;
+};
+
+// Creates the status line along the top edge (status bar picture of the
+// given width) in its design state.
+void build_status_line(Form& form, MatchingControls& c, int width);
+// Creates the controls of the stages after the board, all hidden.
+void build_round_end(Form& form, MatchingControls& c);
+// Creates the essay view's frame and "Go Back" (hidden), the hand pointer
+// picture and the timers (100 ms and 200 ms).
+void build_essay_frame_and_timers(Form& form, MatchingControls& c);
+
+} // namespace cosmo

@@ -1,0 +1,143 @@
+#pragma once
+
+// Window A loaded directly at a level and subject area on the headless host,
+// in a temporary copy of the content's text files, with helpers that play
+// its board, the bonus question and the review like a player would.
+
+#include "app/app.h"
+#include "content/catalogue.h"
+#include "game_a/solartz.h"
+#include "platform/desktop.h"
+#include "platform/headless/headless_host.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace cosmo::testing {
+
+class WindowA {
+  public:
+    WindowA(int level, int area, unsigned long long seed = 1) : host {options(seed)} {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::directory_iterator(COSMOLARK_CONTENT_DIR))
+            if (entry.path().extension() == ".txt")
+                fs::copy_file(entry.path(), folder.path(entry.path().filename().string()));
+        old_dir_ = fs::current_path();
+        fs::current_path(folder.path(""));
+        host.attach(desktop);
+        load_category_tables(app.state.catalogue);
+        load_catalogue(app.state.catalogue);
+        app.state.current_level = level;
+        app.state.current_subject = area;
+        app.state.player_name = "Ann Lee";
+        app.state.player_first_name = "Ann";
+        Desktop::EventScope scope {desktop};
+        app.solartz->load();
+    }
+    ~WindowA() { std::filesystem::current_path(old_dir_); }
+    WindowA(const WindowA&) = delete;
+    WindowA& operator=(const WindowA&) = delete;
+
+    Solartz& win() const { return *app.solartz; }
+    const SixDeal& deal() const { return win().round().deal; }
+    template <typename T = Control> T& get(const char* name, int index = -1) const {
+        Control* control = win().find(name, index);
+        EXPECT_NE(control, nullptr) << name << "(" << index << ")";
+        return dynamic_cast<T&>(*control);
+    }
+    Label& label(const char* name, int index = -1) const { return get<Label>(name, index); }
+    std::string caption(const char* name, int index = -1) const {
+        return label(name, index).caption();
+    }
+    Label& title(int p) const { return label("capsule_title", p); }
+    Shape& frame(int p) const { return get<Shape>("Shape1", p); }
+    CommandButton& button(const char* name, int index = -1) const {
+        return get<CommandButton>(name, index);
+    }
+
+    void click(Control& control) {
+        Desktop::EventScope scope {desktop};
+        control.click();
+    }
+    void click(const char* name, int index = -1) { click(get(name, index)); }
+    void advance(int ms) { host.advance(ms); }
+
+    // Card places of the two cards of round subject k.
+    int card_a(int k) const { return deal().card_a_pos[static_cast<unsigned>(k)] - 1; }
+    int card_b(int k) const { return deal().card_b_pos[static_cast<unsigned>(k)] - 1; }
+    void click_card(int p) { click(title(p)); }
+    void match(int k) {
+        click_card(card_a(k));
+        click_card(card_b(k));
+    }
+    // A wrong pair: card A of one subject with card B of the next.
+    void mismatch(int k = 1) {
+        click_card(card_a(k));
+        click_card(card_b(k % 6 + 1));
+    }
+    // Level 7: the name button of round subject k (buttons show subjects
+    // 1-3 or 4-6), then the second that shows the chosen name.
+    void choose_name(int k) { click("correct_choice", (k - 1) % 3); }
+    void find_and_name(int k) {
+        match(k);
+        choose_name(k);
+        advance(1000);
+    }
+
+    void wait_for_bonus_question() {
+        for (int i = 0; i < 100 && !label("zany_q").visible(); ++i)
+            advance(100);
+        ASSERT_TRUE(label("zany_q").visible());
+    }
+    // The answer card (4..6) of the bonus question's subject, or a wrong one.
+    int answer_card(bool right) const {
+        for (int k = 1; k <= 3; ++k)
+            if ((deal().round_subject[static_cast<unsigned>(k)] == deal().zany_subject) == right)
+                return 3 + k;
+        return 4;
+    }
+    void answer_bonus(bool right) { click_card(answer_card(right)); }
+    // Continue, then the clock until the review screen is built (after
+    // Game Over on the last round) with play_again_command on show.
+    void go_to_review() {
+        click("CONTINUE_COMMAND");
+        auto ready = [this] {
+            return win().round().pairs_found == 8 && button("play_again_command").visible();
+        };
+        for (int i = 0; i < 60 && !ready(); ++i)
+            advance(100);
+        ASSERT_TRUE(ready());
+    }
+    // A whole flawless round, the bonus answered right, up to the review.
+    void play_round() {
+        advance(300);
+        const bool level_7 = app.state.current_level == 7;
+        for (int k = 1; k <= 6; ++k) {
+            if (level_7)
+                find_and_name(k);
+            else
+                match(k);
+        }
+        wait_for_bonus_question();
+        answer_bonus(true);
+        go_to_review();
+    }
+
+    TempFolder folder;
+    HeadlessHost host;
+    Desktop desktop {host};
+    App app {desktop};
+
+  private:
+    static HeadlessHost::Options options(unsigned long long seed) {
+        HeadlessHost::Options o;
+        o.seed = seed;
+        return o;
+    }
+    std::filesystem::path old_dir_;
+};
+
+} // namespace cosmo::testing
