@@ -1,5 +1,7 @@
 // The IQ test window: the question build, the verdict of an answer with its
 // essay, whole tests with their record, the menus, and damaged content.
+#include "app/definitions_form.h"
+#include "app/good_bye_form.h"
 #include "content/essay.h"
 #include "game_b/card_text.h"
 #include "game_b/solarez.h"
@@ -291,6 +293,28 @@ TEST(IqWindow, ClosingAsksTheQuitQuestionAndNoKeepsTheQuestion) {
     EXPECT_EQ(messages[0].request.prompt, "Are You Sure You Want To Quit?");
     EXPECT_TRUE(w.win().visible());
     EXPECT_TRUE(w.continue_button().visible());
+    EXPECT_EQ(w.test().question_number, 1);
+}
+
+TEST(IqWindow, ClosingWithYesOpensTheGoodbyeWindowAndWritesNothing) {
+    IqWindow w {1};
+    w.answer(true);
+    w.host.queue_answer(answer_yes);
+    {
+        Desktop::EventScope scope {w.desktop};
+        EXPECT_TRUE(w.win().close_by_user());
+    }
+    EXPECT_FALSE(w.win().loaded());
+    EXPECT_TRUE(w.app.good_bye_form->loaded());
+    EXPECT_EQ(w.folder.read("cosmolark.txt"), "");
+}
+
+TEST(IqWindow, HelpIqTestOpensTopicThreeOverTheQuestion) {
+    IqWindow w {1};
+    w.click("iq_test_menu");
+    EXPECT_EQ(w.app.state.help_topic, 3);
+    EXPECT_TRUE(w.app.definitions_form->visible());
+    EXPECT_TRUE(w.win().loaded());
     EXPECT_EQ(w.test().question_number, 1);
 }
 
