@@ -14,6 +14,12 @@
 
 namespace cosmo {
 
+namespace {
+
+constexpr int reward_left = 230;
+
+} // namespace
+
 Solartz::Solartz(App& app) : AppForm(app, "solartz"), menus_ {app, *this, MenuStyle::window_a} {}
 
 void Solartz::build() {
@@ -63,11 +69,13 @@ void Solartz::on_load() {
     c_.instruction_label->set_caption(instruction_caption(s.game_type));
     c_.instruction_label->show();
 
-    // The reward sits at the right of the answer cards, 0.3 of the way down.
+    // The reward's home is 0.3 of the way down, where the two other answer
+    // cards were: it grows from 10 to 50 points and must stay inside the
+    // window, so it starts beside the first answer card rather than at
+    // three quarters of the width.
     const int height = solartz_height_twips / twips_per_pixel;
-    const int width = solartz_width_twips / twips_per_pixel;
     round_.reward_top = static_cast<int>(std::lround(0.3 * height));
-    c_.reward->move(static_cast<int>(std::lround(0.75 * width)), round_.reward_top);
+    c_.reward->move(reward_left, round_.reward_top);
     c_.reward->hide();
     c_.one_hundred_percent->move(60, 100);
 

@@ -85,9 +85,9 @@ SolartzControls build_solartz_controls(Form& form) {
                                       game_font("Arial", 12), rgb(255, 255, 0));
     c.instruction_label->set_alignment(Alignment::center);
     build_round_end(form, c);
-    // The reward grows at the right of the answer cards (the load step puts
-    // it there), wrapping within that column.
-    c.reward->move(585, 168, 190, 300);
+    // The reward grows over the places of the second and third answer
+    // cards, wrapping when it no longer fits on one line.
+    c.reward->move(230, 168, 545, 300);
     c.reward->set_word_wrap(true);
     build_review(form, c);
     build_essay_frame_and_timers(form, c);

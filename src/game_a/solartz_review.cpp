@@ -57,7 +57,10 @@ void Solartz::build_review_screen() {
         Label& name = *c_.capsule_title[at(b)];
         const std::string subject = subject_name(cat, s);
         name.set_caption(subject);
+        // The name strip is only as wide as the picture: names that would
+        // wrap there are set smaller.
         name.set_font(arial_bold(name_font_size(subject, 10, 8)));
+        if (subject.size() > 13) name.set_font_size(8);
         name.set_alignment(Alignment::center);
         name.set_back_style(BackStyle::opaque);
         name.set_back_color(white);
