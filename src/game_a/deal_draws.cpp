@@ -42,6 +42,30 @@ int& used_flag(std::array<int, 61>& subject_used, int subject) {
     return subject_used[static_cast<std::size_t>(std::clamp(subject, 0, 60))];
 }
 
+void deal_from_category(int& used_count, int& last_round, std::array<int, 61>& subject_used,
+                        const Catalogue& catalogue, int category, const DrawFn& draw,
+                        std::span<int> round_subject) {
+    const int subjects = dealable_subjects(catalogue);
+    for (std::size_t m = 1; m < round_subject.size(); ++m) {
+        const int s = draw_until(draw, subjects, [&](int t) {
+            return category_of(catalogue, t) == category && used_flag(subject_used, t) != 1;
+        });
+        round_subject[m] = s;
+        if (s == 0) {
+            last_round = 1;
+            continue;
+        }
+        used_flag(subject_used, s) = 1;
+        used_count += 1;
+        if (used_count == members_in(catalogue, category)) {
+            last_round = 1;
+            subject_used.fill(0);
+            for (std::size_t j = 1; j <= m; ++j)
+                used_flag(subject_used, round_subject[j]) = 1;
+        }
+    }
+}
+
 void draw_two_clues(const DrawFn& draw, int n, int& pick, int& pick_2) {
     pick = pick_2 = 1;
     for (int tries = 0; n >= 2 && tries < (1 << 20); ++tries) {

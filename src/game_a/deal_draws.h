@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <span>
 
 namespace cosmo {
 
@@ -56,6 +57,15 @@ template <std::size_t N> void draw_permutation(const DrawFn& draw, std::array<in
             return true;
         });
 }
+
+// Deals round subjects 1..n (round_subject[1..n]; index 0 unused) from one
+// category: each drawn among its subjects not yet dealt in this game. When
+// the last one is dealt, last_round := 1 and the rest of the round repeats
+// subjects of earlier rounds, never one of this round. A category without
+// subjects left (a damaged table) also ends the game.
+void deal_from_category(int& used_count, int& last_round, std::array<int, 61>& subject_used,
+                        const Catalogue& catalogue, int category, const DrawFn& draw,
+                        std::span<int> round_subject);
 
 // Two different clue items of a subject with n clues, drawn as a pair until
 // they differ; fewer than two clues (or draws that never differ) give 1 twice.

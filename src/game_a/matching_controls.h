@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace cosmo {
 
 class CommandButton;
@@ -44,6 +46,22 @@ struct MatchingControls {
     Image* hand_icon_image = nullptr;
     Timer* Timer1 = nullptr;
     Timer* Timer2 = nullptr;
+};
+
+// The module state of a matching window that is never reset, only
+// overwritten: the average, the time bonus, the tick counters of the timed
+// displays and the picks of the pair under way.
+struct MatchingKeptState {
+    int average_score = 0;
+    int time_bonus = 0;
+    int display_ticks = 0;
+    int finish_ticks = 0;
+    int pair_shown_ticks = 0;
+    std::string first_pick_key;
+    int first_pick_subject = 0;
+    int pick_subject = 0;
+    int second_pick_pos = 0;
+    int name_choice = 0;
 };
 
 // Creates the status line along the top edge (status bar picture of the

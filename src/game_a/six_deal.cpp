@@ -89,32 +89,6 @@ void deal_all_universe(DealCursor& cursor, std::array<int, 61>& subject_used,
     }
 }
 
-void deal_one_category(DealCursor& cursor, std::array<int, 61>& subject_used,
-                       const Catalogue& catalogue, int category, const DrawFn& draw,
-                       SixDeal& deal) {
-    const int subjects = dealable_subjects(catalogue);
-    for (int m = 1; m <= 6; ++m) {
-        const int s = draw_until(draw, subjects, [&](int t) {
-            return category_of(catalogue, t) == category && used_flag(subject_used, t) != 1;
-        });
-        deal.round_subject[at(m)] = s;
-        if (s == 0) {
-            cursor.last_round = 1; // the area holds too few subjects: end the game
-            continue;
-        }
-        used_flag(subject_used, s) = 1;
-        cursor.used_count += 1;
-        if (cursor.used_count == members_in(catalogue, category)) {
-            // The whole area has been dealt; the rest of the round repeats
-            // subjects of earlier rounds, never one of this round.
-            cursor.last_round = 1;
-            subject_used.fill(0);
-            for (int j = 1; j <= m; ++j)
-                used_flag(subject_used, deal.round_subject[at(j)]) = 1;
-        }
-    }
-}
-
 } // namespace
 
 int SixDeal::subject_index_at(int card_place) const {
@@ -129,7 +103,8 @@ void deal_six_subjects(DealCursor& cursor, std::array<int, 61>& subject_used,
     if (subject_area == 0)
         deal_all_universe(cursor, subject_used, catalogue, draw, deal);
     else
-        deal_one_category(cursor, subject_used, catalogue, subject_area, draw, deal);
+        deal_from_category(cursor.used_count, cursor.last_round, subject_used, catalogue,
+                           subject_area, draw, deal.round_subject);
     if (cursor.last_round == 1) {
         subject_used.fill(0);
         cursor.used_count = 0;

@@ -4,6 +4,7 @@
 #include "app/navigation.h"
 #include "content/catalogue.h"
 #include "game_a/game_end.h"
+#include "game_a/round_stages.h"
 #include "game_a/solartz_rules.h"
 #include "game_b/card_text.h"
 #include "game_b/game_tables.h"
@@ -28,12 +29,8 @@ void Solartz::build() {
     menus_.build([this] { reset_game_from_menu(); });
     c_ = build_solartz_controls(*this);
 
-    for (int i = 0; i < 12; ++i) {
-        Label& title = *c_.capsule_title[static_cast<unsigned>(i)];
-        title.on_click = [this, i, &title] { card_click(i, title); };
-        Image& picture = *c_.Image1[static_cast<unsigned>(i)];
-        picture.on_click = [this, i, &picture] { card_click(i, picture); };
-    }
+    wire_card_clicks(c_.capsule_title, c_.Image1, 12,
+                     [this](int i, const Control& clicked) { card_click(i, clicked); });
     for (int j = 0; j < 3; ++j)
         c_.correct_choice[static_cast<unsigned>(j)]->on_click = [this, j] { name_click(j); };
     for (int b = 0; b < 6; ++b)

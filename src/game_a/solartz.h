@@ -38,18 +38,8 @@ class Solartz : public AppForm {
         SixDeal deal; // subjects, positions, clues and zany_subject
     };
     // Kept: never reset, only overwritten.
-    struct KeptScope {
-        int average_score = 0;
-        int time_bonus = 0;
-        int display_ticks = 0;
-        int finish_ticks = 0;
-        int pair_shown_ticks = 0;
-        std::string first_pick_key;
-        int first_pick_subject = 0;
-        int pick_subject = 0;
-        int second_pick_pos = 0;
+    struct KeptScope : MatchingKeptState {
         int choice_group = 1;
-        int name_choice = 0;
         std::array<int, 6> review_paragraph {};
         std::array<int, 6> review_sentence {};
         int essay_subject = 0;

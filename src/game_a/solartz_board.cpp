@@ -5,6 +5,7 @@
 #include "game_a/solartz.h"
 
 #include "app/app.h"
+#include "game_a/round_stages.h"
 #include "game_b/card_text.h"
 #include "game_b/praise_cue.h"
 #include "platform/desktop.h"
@@ -35,8 +36,7 @@ Font name_font(const std::string& name) {
 } // namespace
 
 void Solartz::set_card_pointer(int p, int pointer) {
-    c_.capsule_title[at(p)]->set_mouse_pointer(pointer);
-    c_.Image1[at(p)]->set_mouse_pointer(pointer);
+    cosmo::set_card_pointer(c_, p, pointer);
 }
 
 void Solartz::set_all_card_pointers(int pointer) {

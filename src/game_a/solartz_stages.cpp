@@ -7,25 +7,17 @@
 
 #include "app/app.h"
 #include "app/sound_cues.h"
+#include "game_a/round_stages.h"
 #include "game_b/round_scoring.h"
 #include "platform/desktop.h"
 
 namespace cosmo {
 
 void Solartz::timer1_tick() {
-    if (animate_reward(*c_.reward, kept_.display_ticks, round_.reward_top)) return;
-    if (c_.GAME_OVER->visible()) {
-        if (++kept_.display_ticks < 40) return;
-        c_.GAME_OVER->hide();
-        c_.play_again_command->show();
-        build_review_screen();
+    if (timed_displays_tick(
+            c_, kept_.display_ticks, round_.reward_top, [this] { build_review_screen(); },
+            [this] { show_bonus_question(); }))
         return;
-    }
-    if (c_.one_hundred_percent->visible()) {
-        if (++kept_.display_ticks < 20) return;
-        c_.one_hundred_percent->hide();
-        show_bonus_question();
-    }
     if (round_.pairs_found > 6) return;
     if (is_level_7()) {
         // A right name stays on show for one second, then its pair goes.

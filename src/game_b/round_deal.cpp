@@ -61,34 +61,6 @@ void deal_all_universe(DealCursor& cursor, std::array<int, 61>& subject_used,
     }
 }
 
-void deal_one_category(DealCursor& cursor, std::array<int, 61>& subject_used,
-                       const Catalogue& catalogue, int category, const DrawFn& draw,
-                       RoundDeal& deal) {
-    const int subjects = dealable_subjects(catalogue);
-    for (int k = 1; k <= 3; ++k) {
-        int s = draw_until(draw, subjects, [&](int candidate) {
-            return category_of(catalogue, candidate) == category &&
-                   used_flag(subject_used, candidate) != 1;
-        });
-        deal.round_subject[static_cast<std::size_t>(k)] = s;
-        if (s == 0) {
-            cursor.last_round = 1; // the area holds too few subjects: end the game
-            continue;
-        }
-        used_flag(subject_used, s) = 1;
-        cursor.used_count += 1;
-        if (cursor.used_count == members_in(catalogue, category)) {
-            // The whole area has been dealt; the rest of the round draws from
-            // the subjects of the area that are not in this round.
-            cursor.last_round = 1;
-            for (int t = 1; t <= subjects; ++t)
-                used_flag(subject_used, t) = 0;
-            for (int j = 1; j <= k; ++j)
-                used_flag(subject_used, deal.round_subject[static_cast<std::size_t>(j)]) = 1;
-        }
-    }
-}
-
 } // namespace
 
 int RoundDeal::subject_index_at(int board_index) const {
@@ -112,7 +84,8 @@ void deal_subjects(DealCursor& cursor, std::array<int, 61>& subject_used,
     if (subject_area == 0)
         deal_all_universe(cursor, subject_used, catalogue, draw, deal);
     else
-        deal_one_category(cursor, subject_used, catalogue, subject_area, draw, deal);
+        deal_from_category(cursor.used_count, cursor.last_round, subject_used, catalogue,
+                           subject_area, draw, deal.round_subject);
     if (cursor.last_round == 1) cursor.used_count = 0;
 }
 

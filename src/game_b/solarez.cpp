@@ -5,6 +5,7 @@
 #include "app/sound_cues.h"
 #include "content/catalogue.h"
 #include "game_a/game_end.h"
+#include "game_a/round_stages.h"
 #include "game_b/game_tables.h"
 #include "game_b/praise_cue.h"
 #include "game_b/round_scoring.h"
@@ -22,12 +23,8 @@ void Solarez::build() {
     menus_.build([this] { reset_game_from_menu(); });
     c_ = build_solarez_controls(*this);
 
-    for (int i = 0; i < 7; ++i) {
-        Label& title = *c_.capsule_title[static_cast<unsigned>(i)];
-        title.on_click = [this, i, &title] { card_click(i, title); };
-        Image& picture = *c_.Image1[static_cast<unsigned>(i)];
-        picture.on_click = [this, i, &picture] { card_click(i, picture); };
-    }
+    wire_card_clicks(c_.capsule_title, c_.Image1, 7,
+                     [this](int i, const Control& clicked) { card_click(i, clicked); });
     for (int j = 0; j < 3; ++j) {
         c_.correct_choice[static_cast<unsigned>(j)]->on_click = [this, j] { name_click(j); };
         c_.command_facts[static_cast<unsigned>(j)]->on_click = [this, j] { open_essay_view(j); };

@@ -36,18 +36,7 @@ class Solarez : public AppForm {
         RoundDeal deal; // subjects, positions, clues and zany_subject
     };
     // Kept: never reset, only overwritten.
-    struct KeptScope {
-        int average_score = 0;
-        int time_bonus = 0;
-        int display_ticks = 0;
-        int finish_ticks = 0;
-        int pair_shown_ticks = 0;
-        std::string first_pick_key;
-        int first_pick_subject = 0;
-        int pick_subject = 0;
-        int second_pick_pos = 0;
-        int name_choice = 0;
-    };
+    struct KeptScope : MatchingKeptState {};
 
     const GameScope& game() const { return game_; }
     const RoundScope& round() const { return round_; }

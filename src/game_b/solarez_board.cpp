@@ -6,6 +6,7 @@
 #include "game_b/solarez.h"
 
 #include "app/app.h"
+#include "game_a/round_stages.h"
 #include "platform/desktop.h"
 
 #include <array>
@@ -30,8 +31,7 @@ bool Solarez::is_level_6() const {
 }
 
 void Solarez::set_card_pointer(int p, int pointer) {
-    c_.capsule_title[at(p)]->set_mouse_pointer(pointer);
-    c_.Image1[at(p)]->set_mouse_pointer(pointer);
+    cosmo::set_card_pointer(c_, p, pointer);
 }
 
 void Solarez::set_all_card_pointers(int pointer) {

@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "app/sound_cues.h"
+#include "game_a/round_stages.h"
 #include "platform/desktop.h"
 
 #include <array>
@@ -25,19 +26,10 @@ unsigned at(int index) {
 } // namespace
 
 void Solarez::timer1_tick() {
-    if (animate_reward(*c_.reward, kept_.display_ticks, c_.reward->top())) return;
-    if (c_.GAME_OVER->visible()) {
-        if (++kept_.display_ticks < 40) return;
-        c_.GAME_OVER->hide();
-        c_.play_again_command->show();
-        build_review();
+    if (timed_displays_tick(
+            c_, kept_.display_ticks, c_.reward->top(), [this] { build_review(); },
+            [this] { show_bonus_question(); }))
         return;
-    }
-    if (c_.one_hundred_percent->visible()) {
-        if (++kept_.display_ticks < 20) return;
-        c_.one_hundred_percent->hide();
-        show_bonus_question();
-    }
     if (round_.pairs_found > 3) return;
     if (!is_level_6()) {
         if (round_.pairs_found == 3)

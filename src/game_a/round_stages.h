@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+namespace cosmo {
+
+class Control;
+class Label;
+struct MatchingControls;
+
+// The timed displays that open every Timer1 tick of a matching window: the
+// growing reward, "Game Over" (four seconds, then the review's button shows
+// and build_review runs) and "100 Percent Correct!!!" (two seconds, then
+// show_bonus runs). Returns true when the tick ends there.
+bool timed_displays_tick(const MatchingControls& c, int& display_ticks, int reward_top,
+                         const std::function<void()>& build_review,
+                         const std::function<void()>& show_bonus);
+
+// Wires the click handlers of the cards' titles and pictures: click(i,
+// control) for card place i.
+template <typename Titles, typename Pictures, typename Click>
+void wire_card_clicks(Titles& titles, Pictures& pictures, int cards, Click click) {
+    for (int i = 0; i < cards; ++i) {
+        auto& title = *titles[static_cast<unsigned>(i)];
+        title.on_click = [click, i, &title] { click(i, title); };
+        auto& picture = *pictures[static_cast<unsigned>(i)];
+        picture.on_click = [click, i, &picture] { click(i, picture); };
+    }
+}
+
+// A card place reacts (hand pointer) or not (pointer 12) on title and picture.
+template <typename Controls> void set_card_pointer(const Controls& c, int p, int pointer) {
+    c.capsule_title[static_cast<unsigned>(p)]->set_mouse_pointer(pointer);
+    c.Image1[static_cast<unsigned>(p)]->set_mouse_pointer(pointer);
+}
+
+} // namespace cosmo
