@@ -53,6 +53,11 @@ bool answer_bonus_question(const BonusQuestionControls& c, Desktop& desktop, boo
                            int clicked, const std::array<int, 3>& subjects, int zany,
                            int& round_score, int& total_score);
 
+// Round subjects 1..3 of a deal: the subjects of the answer cards.
+template <typename Deal> std::array<int, 3> bonus_subjects(const Deal& deal) {
+    return {deal.round_subject[1], deal.round_subject[2], deal.round_subject[3]};
+}
+
 // The bonus question's controls of a matching window: card places 4, 5 and
 // 6 serve as the answer cards.
 template <typename Controls> BonusQuestionControls bonus_question_controls(const Controls& c) {

@@ -25,4 +25,28 @@ bool timed_displays_tick(const MatchingControls& c, int& display_ticks, int rewa
     return false;
 }
 
+void wire_round_handlers(const MatchingControls& c, const RoundHandlers& handlers) {
+    c.CONTINUE_COMMAND->on_click = handlers.continue_click;
+    c.play_again_command->on_click = handlers.play_again_click;
+    c.Command_off->on_click = handlers.close_essay_view;
+    c.Timer1->on_tick = handlers.timer1_tick;
+    c.Timer2->on_tick = handlers.timer2_tick;
+}
+
+bool continue_after_bonus(const MatchingControls& c, bool last_round) {
+    CommandButton& button = *c.CONTINUE_COMMAND;
+    if (!button.visible()) return false;
+    c.Big_red_X->hide();
+    c.correct_circle_shape->hide();
+    button.hide();
+    button.set_caption("");
+    CommandButton& play_again = *c.play_again_command;
+    if (play_again.caption().empty()) play_again.set_caption("Continue");
+    if (!last_round) play_again.show();
+    c.zany_label->hide();
+    c.zany_q->hide();
+    c.zany_e->hide();
+    return true;
+}
+
 } // namespace cosmo

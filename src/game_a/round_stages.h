@@ -16,6 +16,12 @@ bool timed_displays_tick(const MatchingControls& c, int& display_ticks, int rewa
                          const std::function<void()>& build_review,
                          const std::function<void()>& show_bonus);
 
+// "Continue" after the bonus answer: the marks, the question and the button
+// go; the review's button gets "Continue" unless it already reads "Show
+// Scores Summary", and shows at once unless this is the last round (which
+// shows "Game Over" first). Returns false when the button was not on show.
+bool continue_after_bonus(const MatchingControls& c, bool last_round);
+
 // Wires the click handlers of the cards' titles and pictures: click(i,
 // control) for card place i.
 template <typename Titles, typename Pictures, typename Click>
@@ -26,6 +32,23 @@ void wire_card_clicks(Titles& titles, Pictures& pictures, int cards, Click click
         auto& picture = *pictures[static_cast<unsigned>(i)];
         picture.on_click = [click, i, &picture] { click(i, picture); };
     }
+}
+
+// The handlers of a matching window's round-end buttons and timers.
+struct RoundHandlers {
+    std::function<void()> continue_click;
+    std::function<void()> play_again_click;
+    std::function<void()> close_essay_view;
+    std::function<void()> timer1_tick;
+    std::function<void()> timer2_tick;
+};
+void wire_round_handlers(const MatchingControls& c, const RoundHandlers& handlers);
+
+// Wires click(j) to each control j of an array (name and essay buttons).
+template <typename Controls, typename Click>
+void wire_indexed_clicks(Controls& controls, Click click) {
+    for (unsigned j = 0; j < controls.size(); ++j)
+        controls[j]->on_click = [click, j] { click(static_cast<int>(j)); };
 }
 
 // A card place reacts (hand pointer) or not (pointer 12) on title and picture.

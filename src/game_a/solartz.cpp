@@ -31,15 +31,11 @@ void Solartz::build() {
 
     wire_card_clicks(c_.capsule_title, c_.Image1, 12,
                      [this](int i, const Control& clicked) { card_click(i, clicked); });
-    for (int j = 0; j < 3; ++j)
-        c_.correct_choice[static_cast<unsigned>(j)]->on_click = [this, j] { name_click(j); };
-    for (int b = 0; b < 6; ++b)
-        c_.command_facts[static_cast<unsigned>(b)]->on_click = [this, b] { open_essay_view(b); };
-    c_.CONTINUE_COMMAND->on_click = [this] { continue_click(); };
-    c_.play_again_command->on_click = [this] { play_again_click(); };
-    c_.Command_off->on_click = [this] { close_essay_view(); };
-    c_.Timer1->on_tick = [this] { timer1_tick(); };
-    c_.Timer2->on_tick = [this] { timer2_tick(); };
+    wire_indexed_clicks(c_.correct_choice, [this](int j) { name_click(j); });
+    wire_indexed_clicks(c_.command_facts, [this](int j) { open_essay_view(j); });
+    wire_round_handlers(c_, {[this] { continue_click(); }, [this] { play_again_click(); },
+                             [this] { close_essay_view(); }, [this] { timer1_tick(); },
+                             [this] { timer2_tick(); }});
 }
 
 // The load step: builds the round from the program-wide variables and the

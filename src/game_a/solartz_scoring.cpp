@@ -40,19 +40,16 @@ void Solartz::update_time_bonus() {
 }
 
 void Solartz::show_bonus_question() {
-    const SixDeal& deal = round_.deal;
-    cosmo::show_bonus_question(
-        bonus_question_controls(c_), state().catalogue,
-        {deal.round_subject[1], deal.round_subject[2], deal.round_subject[3]});
+    cosmo::show_bonus_question(bonus_question_controls(c_), state().catalogue,
+                               bonus_subjects(round_.deal));
 }
 
 // A click on answer card i (4, 5 or 6) while the bonus question shows.
 void Solartz::bonus_answer(int i) {
     if (i < 4 || i > 6) return;
-    const SixDeal& deal = round_.deal;
     if (answer_bonus_question(bonus_question_controls(c_), desktop(), sound_on(), i - 4,
-                              {deal.round_subject[1], deal.round_subject[2], deal.round_subject[3]},
-                              deal.zany_subject, round_.round_score, game_.total_score))
+                              bonus_subjects(round_.deal), round_.deal.zany_subject,
+                              round_.round_score, game_.total_score))
         show_scores();
     show_average(*c_.average_score_label, kept_.average_score, game_.total_score,
                  state().round_number);

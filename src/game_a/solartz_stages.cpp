@@ -67,18 +67,7 @@ bool Solartz::finish_board() {
 // After the bonus answer: the answer cards go and the review follows on the
 // next tick of Timer2.
 void Solartz::continue_click() {
-    CommandButton& button = *c_.CONTINUE_COMMAND;
-    if (!button.visible()) return;
-    c_.Big_red_X->hide();
-    c_.correct_circle_shape->hide();
-    button.hide();
-    button.set_caption("");
-    CommandButton& play_again = *c_.play_again_command;
-    if (play_again.caption().empty()) play_again.set_caption("Continue");
-    if (game_.deal.last_round != 1) play_again.show();
-    c_.zany_label->hide();
-    c_.zany_q->hide();
-    c_.zany_e->hide();
+    if (!continue_after_bonus(c_, game_.deal.last_round == 1)) return;
     for (int p = 0; p <= 6; ++p)
         hide_card(p);
 }

@@ -80,19 +80,16 @@ void Solarez::hide_card(int p) {
 }
 
 void Solarez::show_bonus_question() {
-    const RoundDeal& deal = round_.deal;
-    cosmo::show_bonus_question(
-        bonus_question_controls(c_), state().catalogue,
-        {deal.round_subject[1], deal.round_subject[2], deal.round_subject[3]});
+    cosmo::show_bonus_question(bonus_question_controls(c_), state().catalogue,
+                               bonus_subjects(round_.deal));
 }
 
 // A click on answer card i (4, 5 or 6) while the bonus question shows.
 void Solarez::bonus_answer(int i) {
     if (i < 4 || i > 6) return;
-    const RoundDeal& deal = round_.deal;
     if (answer_bonus_question(bonus_question_controls(c_), desktop(), sound_on(), i - 4,
-                              {deal.round_subject[1], deal.round_subject[2], deal.round_subject[3]},
-                              deal.zany_subject, round_.round_score, game_.total_score))
+                              bonus_subjects(round_.deal), round_.deal.zany_subject,
+                              round_.round_score, game_.total_score))
         show_scores();
     show_average(*c_.average_score_label, kept_.average_score, game_.total_score,
                  state().round_number);
@@ -101,19 +98,8 @@ void Solarez::bonus_answer(int i) {
 // After the bonus answer: the board's pictures go and the review follows
 // on the next tick of Timer2.
 void Solarez::continue_click() {
-    CommandButton& button = *c_.CONTINUE_COMMAND;
-    if (!button.visible()) return;
-    c_.Big_red_X->hide();
-    c_.correct_circle_shape->hide();
-    button.hide();
-    button.set_caption("");
-    CommandButton& play_again = *c_.play_again_command;
-    if (play_again.caption().empty()) play_again.set_caption("Continue");
-    if (game_.deal.last_round != 1) play_again.show();
+    if (!continue_after_bonus(c_, game_.deal.last_round == 1)) return;
     set_picture("");
-    c_.zany_label->hide();
-    c_.zany_q->hide();
-    c_.zany_e->hide();
     for (int p = 0; p < 7; ++p)
         hide_card(p);
     set_caption(caption() + "          Review Screen");
