@@ -1,45 +1,30 @@
 #pragma once
 
-// Window A loaded directly at a level and subject area on the headless host,
+// Window A at a level and subject area on the headless host,
 // in a temporary copy of the content's text files, with helpers that play
 // its board, the bonus question and the review like a player would.
 
-#include "app/app.h"
-#include "content/catalogue.h"
 #include "game_a/solartz.h"
-#include "platform/desktop.h"
-#include "platform/headless/headless_host.h"
-#include "temp_folder.h"
+#include "window_b_fixture.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <string>
 
 namespace cosmo::testing {
 
-class WindowA {
+// The run is window B's test run (content copy, host, catalogue, player),
+// from which window A takes over: window B is closed as the program would
+// close it and window A loaded at the level and area asked for.
+class WindowA : public WindowB {
   public:
-    WindowA(int level, int area, unsigned long long seed = 1) : host {options(seed)} {
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::directory_iterator(COSMOLARK_CONTENT_DIR))
-            if (entry.path().extension() == ".txt")
-                fs::copy_file(entry.path(), folder.path(entry.path().filename().string()));
-        old_dir_ = fs::current_path();
-        fs::current_path(folder.path(""));
-        host.attach(desktop);
-        load_category_tables(app.state.catalogue);
-        load_catalogue(app.state.catalogue);
+    WindowA(int level, int area, unsigned long long seed = 1) : WindowB {1, area, seed} {
+        Desktop::EventScope scope {desktop};
+        app.state.leaving_by_program = -1;
+        app.solarez->unload();
         app.state.current_level = level;
         app.state.current_subject = area;
-        app.state.player_name = "Ann Lee";
-        app.state.player_first_name = "Ann";
-        Desktop::EventScope scope {desktop};
+        app.state.round_number = 0;
         app.solartz->load();
     }
-    ~WindowA() { std::filesystem::current_path(old_dir_); }
-    WindowA(const WindowA&) = delete;
-    WindowA& operator=(const WindowA&) = delete;
 
     Solartz& win() const { return *app.solartz; }
     const SixDeal& deal() const { return win().round().deal; }
@@ -58,12 +43,8 @@ class WindowA {
         return get<CommandButton>(name, index);
     }
 
-    void click(Control& control) {
-        Desktop::EventScope scope {desktop};
-        control.click();
-    }
+    void click(Control& control) { WindowB::click(control); }
     void click(const char* name, int index = -1) { click(get(name, index)); }
-    void advance(int ms) { host.advance(ms); }
 
     // Card places of the two cards of round subject k.
     int card_a(int k) const { return deal().card_a_pos[static_cast<unsigned>(k)] - 1; }
@@ -125,19 +106,6 @@ class WindowA {
         answer_bonus(true);
         go_to_review();
     }
-
-    TempFolder folder;
-    HeadlessHost host;
-    Desktop desktop {host};
-    App app {desktop};
-
-  private:
-    static HeadlessHost::Options options(unsigned long long seed) {
-        HeadlessHost::Options o;
-        o.seed = seed;
-        return o;
-    }
-    std::filesystem::path old_dir_;
 };
 
 } // namespace cosmo::testing

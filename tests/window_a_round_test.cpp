@@ -33,6 +33,7 @@ TEST(WindowARound, LoadStepShowsTheFirstRound) {
     EXPECT_EQ(w.caption("game_level_label"), "Level 4");
     EXPECT_EQ(w.caption("total_game_score_label"), "Total Score 0");
     EXPECT_EQ(w.caption("score_status_label"), "Score ");
+    EXPECT_EQ(w.caption("time_status_bonus"), "Time Bonus");
     EXPECT_EQ(w.caption("instruction_label"), "Match the clue to the picture using the mouse.");
     EXPECT_FALSE(w.label("average_score_label").visible());
     EXPECT_TRUE(w.get<MenuItem>("level_menu", 5).checked());

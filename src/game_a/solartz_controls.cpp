@@ -80,6 +80,7 @@ void build_review(Form& form, SolartzControls& c) {
 SolartzControls build_solartz_controls(Form& form) {
     SolartzControls c;
     build_status_line(form, c, window_width);
+    c.time_status_bonus->set_caption("Time Bonus");
     build_cards(form, c);
     c.instruction_label = &game_label(form, "instruction_label", -1, 50, 484, 680, 24,
                                       game_font("Arial", 12), rgb(255, 255, 0));
