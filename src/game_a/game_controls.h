@@ -25,6 +25,19 @@ CommandButton& game_button(Form& form, const char* name, int index, const char* 
 // The status bar picture behind the status line.
 Image& status_bar(Form& form, int width);
 
+// The parts of a card place, in their design state. The frame round the
+// card is invisible until the card is picked; the fixed edge is olive.
+Shape& add_card_frame(Form& form, int index, int width, int height);
+Shape& add_card_edge(Form& form, int index, int width, int height, int border_width);
+// The card's background behind its title, opaque in the given colour.
+Label& add_card_panel(Form& form, int index, int width, int height, int back);
+// The card's picture, stretched, hidden.
+Image& add_card_picture(Form& form, int index, int size);
+// The card's title: black on white, centred, "Arial" bold.
+Label& add_card_title(Form& form, int index, int width, int height, double size);
+// A level's name button, hidden: "Arial" bold on light cyan, one line.
+Label& add_name_button(Form& form, int index, int width, int height, double size);
+
 // The essay view's backdrop colour.
 inline constexpr int essay_backdrop = rgb(24, 32, 72);
 

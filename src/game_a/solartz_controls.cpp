@@ -7,60 +7,21 @@ namespace cosmo {
 
 namespace {
 
-constexpr int card_edge = rgb(192, 192, 0);
-constexpr int name_button_face = rgb(192, 255, 255);
 constexpr int window_width = 780;
 
 void build_cards(Form& form, SolartzControls& c) {
-    for (int i = 0; i < 12; ++i) {
-        Shape& frame = form.add_shape("Shape1", i);
-        frame.move(0, 0, 140, 141);
-        frame.set_border_style(BorderStyle::none);
-        frame.set_border_width(2);
-        frame.set_border_color(window_text);
-        frame.set_back_style(BackStyle::transparent);
-        c.Shape1[static_cast<unsigned>(i)] = &frame;
-    }
-    for (int i = 0; i < 12; ++i) {
-        Shape& edge = form.add_shape("card_border_shape", i);
-        edge.move(0, 0, 131, 132);
-        edge.set_border_width(7);
-        edge.set_border_color(card_edge);
-        edge.set_back_style(BackStyle::transparent);
-        c.card_border_shape[static_cast<unsigned>(i)] = &edge;
-    }
-    for (int i = 0; i < 12; ++i) {
-        Label& panel = game_label(form, "capsule_title_background", i, 0, 0, 123, 124,
-                                  game_font("Arial", 10), black);
-        panel.set_back_style(BackStyle::opaque);
-        panel.set_back_color(black);
-        c.capsule_title_background[static_cast<unsigned>(i)] = &panel;
-    }
-    for (int i = 0; i < 12; ++i) {
-        Image& picture = form.add_image("Image1", i);
-        picture.move(0, 0, 102, 102);
-        picture.set_stretch(true);
-        picture.hide();
-        c.Image1[static_cast<unsigned>(i)] = &picture;
-    }
-    for (int i = 0; i < 12; ++i) {
-        Label& title =
-            game_label(form, "capsule_title", i, 0, 0, 123, 22, game_font("Arial", 10), black);
-        title.set_back_style(BackStyle::opaque);
-        title.set_back_color(white);
-        title.set_alignment(Alignment::center);
-        c.capsule_title[static_cast<unsigned>(i)] = &title;
-    }
-    for (int j = 0; j < 3; ++j) {
-        Label& name =
-            game_label(form, "correct_choice", j, 0, 0, 112, 24, game_font("Arial", 12), black);
-        name.set_back_style(BackStyle::opaque);
-        name.set_back_color(name_button_face);
-        name.set_alignment(Alignment::center);
-        name.set_word_wrap(false);
-        name.hide();
-        c.correct_choice[static_cast<unsigned>(j)] = &name;
-    }
+    for (unsigned i = 0; i < 12; ++i)
+        c.Shape1[i] = &add_card_frame(form, static_cast<int>(i), 140, 141);
+    for (unsigned i = 0; i < 12; ++i)
+        c.card_border_shape[i] = &add_card_edge(form, static_cast<int>(i), 131, 132, 7);
+    for (unsigned i = 0; i < 12; ++i)
+        c.capsule_title_background[i] = &add_card_panel(form, static_cast<int>(i), 123, 124, black);
+    for (unsigned i = 0; i < 12; ++i)
+        c.Image1[i] = &add_card_picture(form, static_cast<int>(i), 102);
+    for (unsigned i = 0; i < 12; ++i)
+        c.capsule_title[i] = &add_card_title(form, static_cast<int>(i), 123, 22, 10);
+    for (unsigned j = 0; j < 3; ++j)
+        c.correct_choice[j] = &add_name_button(form, static_cast<int>(j), 112, 24, 12);
 }
 
 void build_review(Form& form, SolartzControls& c) {
