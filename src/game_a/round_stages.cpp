@@ -25,6 +25,12 @@ bool timed_displays_tick(const MatchingControls& c, int& display_ticks, int rewa
     return false;
 }
 
+void mark_wrong_name(const MatchingControls& c, Label& button) {
+    button.set_back_color(red);
+    c.instruction_label->set_caption("Oops! Wrong answer! Try again.");
+    c.instruction_label->show();
+}
+
 void wire_round_handlers(const MatchingControls& c, const RoundHandlers& handlers) {
     c.CONTINUE_COMMAND->on_click = handlers.continue_click;
     c.play_again_command->on_click = handlers.play_again_click;

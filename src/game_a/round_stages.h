@@ -34,6 +34,10 @@ void wire_card_clicks(Titles& titles, Pictures& pictures, int cards, Click click
     }
 }
 
+// A wrong name at the levels that name their pairs: its button turns red
+// and the instruction line says "Oops! Wrong answer! Try again.".
+void mark_wrong_name(const MatchingControls& c, Label& button);
+
 // The handlers of a matching window's round-end buttons and timers.
 struct RoundHandlers {
     std::function<void()> continue_click;

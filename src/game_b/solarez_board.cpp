@@ -261,9 +261,7 @@ void Solarez::name_click(int j) {
     const std::string name = subject_name(cat, kept_.pick_subject);
     if (chosen != name) {
         score_wrong();
-        button.set_back_color(red);
-        c_.instruction_label->set_caption("Oops! Wrong answer! Try again.");
-        c_.instruction_label->show();
+        mark_wrong_name(c_, button);
         desktop().host().beep();
         return;
     }
