@@ -158,7 +158,7 @@ TEST(WindowARound, NinePlanetsGameHasTwoRoundsAndAnAverage) {
     EXPECT_EQ(w.button("play_again_command").caption(), "Continue");
     w.click("play_again_command");
     EXPECT_EQ(w.caption("Problem_number_label"), "Round 2 of 2");
-    EXPECT_EQ(w.win().game().deal.last_round, 1);
+    EXPECT_EQ(w.win().game().deal.last_round, 1); // nothing to deal: this round ends the game
     w.play_round();
     // Two flawless rounds with right bonus answers: (125 + 125) / 2.
     EXPECT_EQ(w.caption("average_score_label"), "Average Score 125");
@@ -201,6 +201,29 @@ TEST(WindowARound, MenusRestartTheGameAtRoundOne) {
     w.click(w.get("level_menu", 2));
     EXPECT_FALSE(w.win().loaded());
     EXPECT_TRUE(w.app.solarez->loaded());
+}
+
+TEST(WindowARound, DamagedCatalogueOrRecordNeverBreaksTheWindow) {
+    WindowA w {7, 0};
+    w.app.state.catalogue = Catalogue {};
+    w.click(w.get("subject_menu", 2));
+    ASSERT_TRUE(w.win().loaded());
+    EXPECT_EQ(w.win().game().deal.last_round, 1); // nothing to deal: this round ends the game
+    for (int p = 0; p < 12; ++p)
+        w.click_card(p);
+    w.advance(5000);
+    EXPECT_TRUE(w.win().loaded());
+    // A damaged player record's level or area falls back to one this window plays.
+    w.app.state.current_level = 9;
+    w.app.state.current_subject = 12;
+    w.app.state.leaving_by_program = -1;
+    {
+        Desktop::EventScope scope {w.desktop};
+        w.win().unload();
+        w.win().load();
+    }
+    EXPECT_EQ(w.app.state.current_level, 4);
+    EXPECT_EQ(w.app.state.current_subject, 1);
 }
 
 } // namespace
