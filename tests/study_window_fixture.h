@@ -24,10 +24,7 @@ class StudyWindow {
     // loads, in the temporary folder: tests damage the content there.
     explicit StudyWindow(int area, std::function<void(ProgramState&)> change_content = {}) {
         namespace fs = std::filesystem;
-        for (const auto& entry : fs::directory_iterator(COSMOLARK_CONTENT_DIR)) {
-            if (entry.path().extension() == ".txt")
-                fs::copy_file(entry.path(), folder.path(entry.path().filename().string()));
-        }
+        folder.copy_content_texts(COSMOLARK_CONTENT_DIR);
         old_dir_ = fs::current_path();
         fs::current_path(folder.path(""));
         host.attach(desktop);

@@ -30,6 +30,14 @@ class TempFolder {
 
     std::string path(std::string_view name) const { return (path_ / name).string(); }
 
+    // Copies the game's text content (catalogue and essays) from a content
+    // folder, leaving out any player file a hand-run driver may have left there.
+    void copy_content_texts(const std::filesystem::path& content) const {
+        for (const auto& entry : std::filesystem::directory_iterator(content))
+            if (entry.path().extension() == ".txt" && entry.path().filename() != "cosmolark.txt")
+                std::filesystem::copy_file(entry.path(), path_ / entry.path().filename());
+    }
+
     // Writes bytes exactly as given (no line-end translation) and returns the path.
     std::string write(std::string_view name, std::string_view bytes) const {
         std::string file = path(name);

@@ -28,9 +28,7 @@ class WindowB {
   public:
     WindowB(int level, int area, unsigned long long seed = 1) : host {host_options(seed)} {
         namespace fs = std::filesystem;
-        for (const auto& entry : fs::directory_iterator(COSMOLARK_CONTENT_DIR))
-            if (entry.path().extension() == ".txt")
-                fs::copy_file(entry.path(), folder.path(entry.path().filename().string()));
+        folder.copy_content_texts(COSMOLARK_CONTENT_DIR);
         old_dir_ = fs::current_path();
         fs::current_path(folder.path(""));
         host.attach(desktop);

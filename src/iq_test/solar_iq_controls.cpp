@@ -1,5 +1,6 @@
 #include "iq_test/solar_iq_controls.h"
 
+#include "app/app_form.h"
 #include "platform/form.h"
 
 namespace cosmo {
@@ -159,10 +160,7 @@ SolarIqControls build_solar_iq_controls(Form& form) {
     c.fact_list_rich->set_font(font("MS Sans Serif", 8.5, false));
     c.fact_list_rich->hide();
 
-    c.hand_icon_image = &form.add_image("hand_icon_image");
-    c.hand_icon_image->move(0, 0, 32, 32);
-    c.hand_icon_image->set_picture("hand.png");
-    c.hand_icon_image->hide();
+    c.hand_icon_image = &add_hand_icon(form);
     return c;
 }
 

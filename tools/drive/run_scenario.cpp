@@ -83,7 +83,20 @@ int main(int argc, char** argv) {
             copy_content = false;
         }
     }
-    if (copy_content) fs::copy(cosmo::default_content_dir(), work, fs::copy_options::recursive);
+    if (copy_content) {
+        // Only the delivered content: a player file left in the build's content
+        // folder by a hand-run driver must not leak into a scenario.
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(cosmo::default_content_dir(), ec)) {
+            if (entry.path().filename() == "cosmolark.txt") continue;
+            fs::copy(entry.path(), work / entry.path().filename(), fs::copy_options::recursive, ec);
+            if (ec) break;
+        }
+        if (ec) {
+            std::cerr << "cannot copy the content folder: " << ec.message() << "\n";
+            return 2;
+        }
+    }
     for (const auto& [src, target] : fixtures) {
         std::error_code ec;
         fs::copy_file(src, work / target, fs::copy_options::overwrite_existing, ec);
