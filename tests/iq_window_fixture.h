@@ -4,11 +4,11 @@
 // directly for a subject area, in a temporary copy of the content's text files.
 
 #include "app/app.h"
+#include "app_in_folder.h"
 #include "content/catalogue.h"
 #include "iq_test/solar_iq.h"
 #include "platform/desktop.h"
 #include "platform/headless/headless_host.h"
-#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,30 +18,18 @@
 
 namespace cosmo::testing {
 
-class IqWindow {
+class IqWindow : public AppInFolder {
   public:
     // `damage` may change the catalogue tables or the folder before the window loads.
     explicit IqWindow(int area, unsigned long long seed = 1,
                       const std::function<void(Catalogue&, TempFolder&)>& damage = {})
-        : host {options(seed)} {
-        namespace fs = std::filesystem;
-        folder.copy_content_texts(COSMOLARK_CONTENT_DIR);
-        old_dir_ = fs::current_path();
-        fs::current_path(folder.path(""));
-        host.attach(desktop);
-        load_category_tables(app.state.catalogue);
-        load_catalogue(app.state.catalogue);
+        : AppInFolder(seed) {
         if (damage) damage(app.state.catalogue, folder);
         app.state.current_level = -1;
         app.state.current_subject = area;
-        app.state.player_name = "Ann Lee";
-        app.state.player_first_name = "Ann";
         Desktop::EventScope scope {desktop};
         app.solar_iq->load();
     }
-    ~IqWindow() { std::filesystem::current_path(old_dir_); }
-    IqWindow(const IqWindow&) = delete;
-    IqWindow& operator=(const IqWindow&) = delete;
 
     SolarIq& win() const { return *app.solar_iq; }
     const SolarIq::TestState& test() const { return win().test(); }
@@ -66,19 +54,6 @@ class IqWindow {
         const int a = test().answer_card;
         click(title(right ? a : (a == 0 ? 1 : 0)));
     }
-
-    TempFolder folder;
-    HeadlessHost host;
-    Desktop desktop {host};
-    App app {desktop};
-
-  private:
-    static HeadlessHost::Options options(unsigned long long seed) {
-        HeadlessHost::Options o;
-        o.seed = seed;
-        return o;
-    }
-    std::filesystem::path old_dir_;
 };
 
 } // namespace cosmo::testing

@@ -4,11 +4,11 @@
 // level and subject area, in a temporary copy of the content's text files.
 
 #include "app/app.h"
+#include "app_in_folder.h"
 #include "content/catalogue.h"
 #include "game_b/solarez.h"
 #include "platform/desktop.h"
 #include "platform/headless/headless_host.h"
-#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,32 +18,14 @@
 
 namespace cosmo::testing {
 
-inline HeadlessHost::Options host_options(unsigned long long seed) {
-    HeadlessHost::Options options;
-    options.seed = seed;
-    return options;
-}
-
-class WindowB {
+class WindowB : public AppInFolder {
   public:
-    WindowB(int level, int area, unsigned long long seed = 1) : host {host_options(seed)} {
-        namespace fs = std::filesystem;
-        folder.copy_content_texts(COSMOLARK_CONTENT_DIR);
-        old_dir_ = fs::current_path();
-        fs::current_path(folder.path(""));
-        host.attach(desktop);
-        load_category_tables(app.state.catalogue);
-        load_catalogue(app.state.catalogue);
+    WindowB(int level, int area, unsigned long long seed = 1) : AppInFolder(seed) {
         app.state.current_level = level;
         app.state.current_subject = area;
-        app.state.player_name = "Ann Lee";
-        app.state.player_first_name = "Ann";
         Desktop::EventScope scope {desktop};
         app.solarez->load();
     }
-    ~WindowB() { std::filesystem::current_path(old_dir_); }
-    WindowB(const WindowB&) = delete;
-    WindowB& operator=(const WindowB&) = delete;
 
     Solarez& win() const { return *app.solarez; }
     const RoundDeal& deal() const { return win().round().deal; }
@@ -127,14 +109,6 @@ class WindowB {
         answer_bonus(true);
         go_to_review();
     }
-
-    TempFolder folder;
-    HeadlessHost host;
-    Desktop desktop {host};
-    App app {desktop};
-
-  private:
-    std::filesystem::path old_dir_;
 };
 
 } // namespace cosmo::testing
