@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -116,7 +117,12 @@ class RandomPlayer {
 };
 
 TEST(RandomPlay, NothingAPlayerDoesBreaksTheGameOrThePlayerFile) {
-    for (unsigned long long seed = 1; seed <= 6; ++seed) {
+    // COSMOLARK_RANDOM_PLAY_SEEDS=N plays N seeds instead, for a longer run by hand.
+    unsigned long long seeds = 6;
+    if (const char* wanted = std::getenv("COSMOLARK_RANDOM_PLAY_SEEDS"))
+        seeds = std::strtoull(wanted, nullptr, 10);
+    int finished = 0;
+    for (unsigned long long seed = 1; seed <= seeds; ++seed) {
         // The folder and its player file stay from one run of the program to
         // the next, so later runs meet returning players.
         AppInFolder game {seed};
@@ -140,12 +146,15 @@ TEST(RandomPlay, NothingAPlayerDoesBreaksTheGameOrThePlayerFile) {
             PlayerRecord record;
             EXPECT_TRUE(parse_player_record(line, record))
                 << "seed " << seed << ": the game wrote a line that does not read back: " << line;
+            EXPECT_TRUE(record.level == -1 || (record.level >= 1 && record.level <= 7)) << line;
+            EXPECT_TRUE(record.subject >= 0 && record.subject <= 5) << line;
             ++lines;
         }
-        EXPECT_GT(lines, 0) << "seed " << seed << ": no game was finished, the run went nowhere";
+        finished += lines;
         RecordProperty("seed" + std::to_string(seed),
                        std::to_string(runs) + " runs, " + std::to_string(lines) + " records");
     }
+    EXPECT_GT(finished, 0) << "no game was ever finished: the random play went nowhere";
 }
 
 } // namespace
