@@ -107,7 +107,7 @@ TEST(ReadRtf, FragmentsGiveTheirTextAndFormats) {
            "bc-d"}}},
         {"bullets, dashes and quotes",
          R"({\rtf1\bullet  x\endash\emdash\lquote\rdblquote})",
-         {{"\xB7 x--'\""}}},
+         {{"\x95 x--'\""}}},
         {"unicode with its one-byte fallback skipped", R"({\rtf1\u233?x})", {{"\xE9x"}}},
         {"unicode beyond Latin-1", R"({\rtf1\uc2\u8212--y\uc1\u8220\'93q\u-10179?})", {{"-y\"q?"}}},
         {"uc0 skips nothing", R"({\rtf1\uc0\u233 x})", {{"\xE9x"}}},
@@ -194,7 +194,7 @@ constexpr std::string_view every_construct =
 TEST(ReadRtf, EveryCutOfADocumentReadsAsAPrefixOfItsText) {
     const std::string whole = read_rtf(every_construct).text;
     ASSERT_EQ(whole, "The Title\r\nCaf\xE9 {braces} and a back\\slash.\r\nNext\tline\xA0here.\r\n"
-                     "\xB7\titem and under\r\n-right-\r\n");
+                     "\x95\titem and under\r\n-right-\r\n");
     for (std::size_t n = 0; n <= every_construct.size(); ++n) {
         RichText r = read_rtf(every_construct.substr(0, n));
         expect_well_formed(r);

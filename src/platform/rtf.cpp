@@ -249,8 +249,9 @@ std::optional<Action> find_action(std::string_view name) {
     return std::nullopt;
 }
 
-// Latin-1 stand-ins for the few characters beyond Latin-1 that documents like
-// these use; anything else shows as '?'.
+// Single-byte stand-ins for the few characters beyond Latin-1 that documents
+// like these use (the bullet is the Windows-1252 one, which the game's text
+// views show as a bullet); anything else shows as '?'.
 std::string_view unicode_stand_in(long long code) {
     switch (code) {
     case 0x2018:
@@ -266,7 +267,7 @@ std::string_view unicode_stand_in(long long code) {
     case 0x2212:
         return "-";
     case 0x2022:
-        return "\xB7";
+        return "\x95";
     case 0x2026:
         return "...";
     default:
@@ -448,7 +449,7 @@ class Reader {
             state_.destination = Destination::skip;
             return;
         case Action::bullet:
-            return emit("\xB7");
+            return emit("\x95");
         case Action::dash:
             return emit("-");
         case Action::single_quote:
