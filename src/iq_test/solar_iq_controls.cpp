@@ -1,6 +1,7 @@
 #include "iq_test/solar_iq_controls.h"
 
 #include "app/app_form.h"
+#include "game_a/game_controls.h"
 #include "platform/form.h"
 
 namespace cosmo {
@@ -8,46 +9,16 @@ namespace cosmo {
 namespace {
 
 // Colours of the window's own design.
-constexpr int status_text = rgb(255, 255, 160);
 constexpr int card_edge = rgb(192, 192, 0);
 constexpr int clue_text = rgb(255, 255, 255);
 constexpr int backdrop = rgb(24, 32, 72);
-
-Font font(const char* name, double size, bool bold = true) {
-    Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
-
-Label& label(Form& form, const char* name, int index, int left, int top, int width, int height,
-             const Font& f, int fore = white) {
-    Label& l = form.add_label(name, index);
-    l.move(left, top, width, height);
-    l.set_font(f);
-    l.set_fore_color(fore);
-    l.set_back_style(BackStyle::transparent);
-    return l;
-}
-
-Label& status_label(Form& form, const char* name, int left, int width, const char* caption) {
-    Label& l = label(form, name, -1, left, 5, width, 18, font("Arial", 10), status_text);
-    l.set_caption(caption);
-    l.set_word_wrap(false);
-    return l;
-}
 
 } // namespace
 
 SolarIqControls build_solar_iq_controls(Form& form) {
     SolarIqControls c;
 
-    c.status_bar_image = &form.add_image("status_bar_image");
-    c.status_bar_image->move(0, 0, 788, 28);
-    c.status_bar_image->set_stretch(true);
-    c.status_bar_image->set_picture("status_bar.bmp");
-    c.status_bar_image->set_mouse_pointer(pointer_no_drop);
+    c.status_bar_image = &status_bar(form, 788);
 
     c.game_level_label = &status_label(form, "game_level_label", 12, 90, " IQ Level");
     c.Problem_number_label = &status_label(form, "Problem_number_label", 120, 120, "Q ");
@@ -62,8 +33,8 @@ SolarIqControls build_solar_iq_controls(Form& form) {
     c.total_game_score_label =
         &status_label(form, "total_game_score_label", 648, 136, "Total Score ");
 
-    c.question_label =
-        &label(form, "question_label", -1, 100, 36, 569, 65, font("Arial", 11), clue_text);
+    c.question_label = &game_label(form, "question_label", -1, 100, 36, 569, 65,
+                                   game_font("Arial", 11), clue_text);
     c.question_label->set_word_wrap(true);
 
     for (int i = 0; i < 9; ++i) {
@@ -86,8 +57,8 @@ SolarIqControls build_solar_iq_controls(Form& form) {
     }
     for (int i = 0; i < 9; ++i) {
         const auto at = static_cast<unsigned>(i);
-        Label& panel = label(form, "capsule_title_background", i, 0, 0, 84, 79,
-                             font("Times New Roman", 8), black);
+        Label& panel = game_label(form, "capsule_title_background", i, 0, 0, 84, 79,
+                                  game_font("Times New Roman", 8), black);
         panel.set_back_style(BackStyle::opaque);
         panel.set_back_color(black);
         panel.hide();
@@ -104,8 +75,8 @@ SolarIqControls build_solar_iq_controls(Form& form) {
     }
     for (int i = 0; i < 9; ++i) {
         const auto at = static_cast<unsigned>(i);
-        Label& title =
-            label(form, "capsule_title", i, 0, 0, 84, 19, font("Times New Roman", 8), black);
+        Label& title = game_label(form, "capsule_title", i, 0, 0, 84, 19,
+                                  game_font("Times New Roman", 8), black);
         title.set_back_style(BackStyle::opaque);
         title.set_back_color(white);
         title.set_alignment(Alignment::center);
@@ -124,7 +95,8 @@ SolarIqControls build_solar_iq_controls(Form& form) {
     c.correct_circle_shape->hide();
 
     // Under the ring round the answer, where the other cards were.
-    c.reward = &label(form, "reward", -1, 40, 272, 240, 24, font("Arial", 10), rgb(255, 255, 0));
+    c.reward =
+        &game_label(form, "reward", -1, 40, 272, 240, 24, game_font("Arial", 10), rgb(255, 255, 0));
     c.reward->set_alignment(Alignment::center);
     c.reward->set_word_wrap(false);
     c.reward->hide();
@@ -135,12 +107,12 @@ SolarIqControls build_solar_iq_controls(Form& form) {
     c.Big_red_X->set_picture("big_red_x.png");
     c.Big_red_X->hide();
 
-    c.instruction_label = &label(form, "instruction_label", -1, 66, 474, 648, 26, font("Arial", 12),
-                                 rgb(255, 255, 0));
+    c.instruction_label = &game_label(form, "instruction_label", -1, 66, 474, 648, 26,
+                                      game_font("Arial", 12), rgb(255, 255, 0));
     c.instruction_label->set_alignment(Alignment::center);
     c.instruction_label->hide();
-    c.GAME_OVER =
-        &label(form, "GAME_OVER", -1, 130, 150, 528, 140, font("Arial", 72), rgb(200, 0, 0));
+    c.GAME_OVER = &game_label(form, "GAME_OVER", -1, 130, 150, 528, 140, game_font("Arial", 72),
+                              rgb(200, 0, 0));
     c.GAME_OVER->set_caption("Game Over");
     c.GAME_OVER->set_alignment(Alignment::center);
     c.GAME_OVER->set_word_wrap(false);
@@ -148,7 +120,7 @@ SolarIqControls build_solar_iq_controls(Form& form) {
 
     c.CONTINUE_COMMAND = &form.add_button("CONTINUE_COMMAND");
     c.CONTINUE_COMMAND->move(100, 320, 120, 30);
-    c.CONTINUE_COMMAND->set_font(font("Arial", 10));
+    c.CONTINUE_COMMAND->set_font(game_font("Arial", 10));
     c.CONTINUE_COMMAND->hide();
 
     c.fact_list_background = &form.add_text_box("fact_list_background");
@@ -157,7 +129,7 @@ SolarIqControls build_solar_iq_controls(Form& form) {
     c.fact_list_background->hide();
     c.fact_list_rich = &form.add_rich_text_box("fact_list_rich");
     c.fact_list_rich->move(328, 72, 425, 409);
-    c.fact_list_rich->set_font(font("MS Sans Serif", 8.5, false));
+    c.fact_list_rich->set_font(game_font("MS Sans Serif", 8.5, false));
     c.fact_list_rich->hide();
 
     c.hand_icon_image = &add_hand_icon(form);
