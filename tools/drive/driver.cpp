@@ -7,8 +7,8 @@
 #include "platform/qt/offscreen_shot.h"
 
 #include <charconv>
-#include <exception>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <unistd.h>
 
