@@ -461,6 +461,9 @@ TEST(CrossSubject, ListsCluesThatFitAnotherSubject) {
              rewrite_clue(c, 38, 4, "Gas spirals toward its black hole and forms a whirling disk");
          },
          38, 4, "the clue names Black Hole"},
+        {"the words of another subject's name, but apart",
+         [](Content& c) { rewrite_clue(c, 13, 3, "Its Great Red Spot is a giant storm"); }, 0, 0,
+         ""},
     };
     for (const auto& c : cases) {
         Content content;

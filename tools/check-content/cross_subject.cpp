@@ -87,15 +87,14 @@ std::vector<std::string> name_stems(std::string_view name) {
     return stems;
 }
 
-// Whether the clue holds every word of a name of two or more words.
+// Whether the clue holds a name of two or more words, its words in a row.
 bool holds_whole_name(std::string_view clue, std::string_view name) {
     std::vector<std::string> words = words_of(name);
     std::erase(words, "the");
     if (words.size() < 2) return false;
     const std::vector<std::string> clue_words = words_of(clue);
-    return std::all_of(words.begin(), words.end(), [&](const std::string& w) {
-        return std::find(clue_words.begin(), clue_words.end(), w) != clue_words.end();
-    });
+    return std::search(clue_words.begin(), clue_words.end(), words.begin(), words.end()) !=
+           clue_words.end();
 }
 
 } // namespace
@@ -196,21 +195,24 @@ std::vector<AmbiguousClue> ambiguous_clues(const std::vector<SubjectText>& subje
             return held / total;
         };
         double best = 0;
+        const Terms* best_piece = nullptr;
+        auto consider = [&](const Terms& piece) {
+            const double score = share(piece);
+            if (score > best) {
+                best = score;
+                best_piece = &piece;
+            }
+        };
         for (const Terms& p : paragraph_terms[x])
-            best = std::max(best, share(p));
+            consider(p);
         for (std::size_t k = 0; k < clue_term_sets[x].size(); ++k)
-            if (k != skip) best = std::max(best, share(clue_term_sets[x][k]));
+            if (k != skip) consider(clue_term_sets[x][k]);
         // What is true of the kind is true of its single example.
-        const bool example = subjects[x].one_of == clue_subject;
-        if (example)
-            best = std::max(best, share(essay_terms[static_cast<std::size_t>(clue_subject - 1)]));
-        if (shared) {
+        if (subjects[x].one_of == clue_subject)
+            consider(essay_terms[static_cast<std::size_t>(clue_subject - 1)]);
+        if (shared && best_piece) {
             for (const std::string& t : clue)
-                if (weight(t, x) > 0 &&
-                    (essay_terms[x].contains(t) ||
-                     (example &&
-                      essay_terms[static_cast<std::size_t>(clue_subject - 1)].contains(t))))
-                    shared->push_back(t);
+                if (weight(t, x) > 0 && best_piece->contains(t)) shared->push_back(t);
         }
         return best;
     };

@@ -36,7 +36,7 @@ struct AmbiguousClue {
     double own_score = 0;
     double rival_score = 0;
     bool names_rival = false;        // the clue holds the rival's whole name
-    std::vector<std::string> shared; // terms the rival's text holds too
+    std::vector<std::string> shared; // terms of the clue the rival's best piece holds
 };
 
 // How well a clue fits a subject: the best share of the clue's weight that one
@@ -45,8 +45,8 @@ struct AmbiguousClue {
 // a pair of stems weighs nothing unless two subjects use it; the words of the
 // subject's own name weigh three times as much. A clue is listed with its best
 // rival when that rival scores at least rival_floor and at least rival_ratio of
-// the clue's own score, or when the clue holds the whole two-word name of
-// another subject ("its black hole").
+// the clue's own score, or when the clue holds the whole name of another
+// subject of two or more words, in a row ("its black hole").
 struct CrossSubjectLimits {
     double rival_floor = 0.5;
     double rival_ratio = 0.8;
