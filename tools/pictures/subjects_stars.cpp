@@ -127,7 +127,7 @@ QImage paint_red_giant() {
     // star like the Sun beside it as a small yellow dot for scale.
     const QPointF centre {168, 214};
     const double radius = 190;
-    add_halo(canvas, centre, radius, hex(0xff5a20) * 0.4, 3.0);
+    add_halo(canvas, centre, radius, hex(0xff4010) * 0.6, 3.0);
     // Gas drifting off the edge in a thin, lumpy haze.
     canvas.add(canvas.rect(), [&](QPointF p) -> Rgb {
         const double dx = p.x() - centre.x();
@@ -139,9 +139,9 @@ QImage paint_red_giant() {
         return hex(0xff7030) * (0.35 * lumps * std::exp(-out * 9.0));
     });
     // Huge, slow convection cells: only a few cover the whole face of the star.
-    paint_star_disc(canvas, centre, radius, {hex(0xffa050), hex(0xa01c04), 0.35, 0.16, 2702});
-    add_halo(canvas, {40, 44}, 3, hex(0xffd060) * 0.6, 1.6);
-    paint_star_disc(canvas, {40, 44}, 3.2, {hex(0xfff4c0), hex(0xffb030), 0, 0.5, 2704});
+    paint_star_disc(canvas, centre, radius, {hex(0xff8a48), hex(0xa81004), 0.35, 0.16, 2702});
+    add_halo(canvas, {40, 44}, 5, hex(0xffd060) * 0.8, 1.6);
+    paint_star_disc(canvas, {40, 44}, 4.5, {hex(0xfff4c0), hex(0xffb030), 0, 0.5, 2704});
     return canvas.reduced();
 }
 
