@@ -1,6 +1,9 @@
 // make-pictures: paints every picture of the game into a folder.
 //   make-pictures FOLDER            the subject pictures and the windows' pictures
 //   make-pictures --sheet FILE.png  all subject pictures on one sheet, for review
+//   make-pictures --card-sheet FILE.png [N ...]
+//                                   the subject pictures (all, or those numbered) at the
+//                                   102-pixel size the game's cards show them
 //   make-pictures --windows-sheet FILE.png   the windows' pictures on one sheet
 //   make-pictures --preview FOLDER  every picture as a PNG, for viewers that read no BMP
 //   make-pictures --one NAME FILE.png  one picture (subject number or window file name)
@@ -12,6 +15,8 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -49,12 +54,16 @@ bool write_all(const QString& folder, bool preview) {
     return ok;
 }
 
-bool write_subject_sheet(const QString& file) {
+// The size the game's card boards stretch a subject picture to.
+constexpr int card_picture_size = 102;
+
+bool write_subject_sheet(const QString& file, int cell, const std::vector<int>& only = {}) {
     std::vector<SheetEntry> entries;
     for (const Subject& s : subjects()) {
+        if (!only.empty() && std::find(only.begin(), only.end(), s.number) == only.end()) continue;
         entries.push_back({QString("%1 %2").arg(s.number).arg(s.name), s.paint()});
     }
-    return contact_sheet(entries, 8, 160).save(file, "PNG");
+    return contact_sheet(entries, 8, cell).save(file, "PNG");
 }
 
 bool write_window_sheet(const QString& file) {
@@ -85,8 +94,18 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         const QString file = QString::fromStdString(args[1]);
-        const bool ok = args[0] == "--sheet" ? write_subject_sheet(file) : write_window_sheet(file);
+        const bool ok =
+            args[0] == "--sheet" ? write_subject_sheet(file, 160) : write_window_sheet(file);
         return ok ? 0 : 1;
+    }
+    if (args.size() >= 2 && args[0] == "--card-sheet") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        std::vector<int> only;
+        for (std::size_t i = 2; i < args.size(); ++i)
+            only.push_back(std::atoi(args[i].c_str()));
+        return write_subject_sheet(QString::fromStdString(args[1]), card_picture_size, only) ? 0
+                                                                                             : 1;
     }
     if (args.size() == 3 && args[0] == "--one") {
         return write_one(args[1], QString::fromStdString(args[2])) ? 0 : 1;
@@ -97,7 +116,7 @@ int main(int argc, char** argv) {
     if (args.size() == 1 && !args[0].starts_with("-")) {
         return write_all(QString::fromStdString(args[0]), false) ? 0 : 1;
     }
-    std::cerr << "usage: make-pictures FOLDER | --sheet FILE.png | --windows-sheet FILE.png | "
-                 "--preview FOLDER | --one NAME FILE.png\n";
+    std::cerr << "usage: make-pictures FOLDER | --sheet FILE.png | --card-sheet FILE.png [N ...] | "
+                 "--windows-sheet FILE.png | --preview FOLDER | --one NAME FILE.png\n";
     return 2;
 }
