@@ -10,6 +10,8 @@ jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOSMOLARK_WERROR=ON
 cmake --build build-test -j "$jobs"
 (cd build-test && ctest --output-on-failure -j "$jobs")
+# The Debian package of that build, checked by lintian and the desktop validators.
+scripts/package.sh build-test
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCOSMOLARK_WERROR=ON \
     -DCOSMOLARK_SANITIZE=ON -DCOSMOLARK_TESTS_ONLY=ON

@@ -26,6 +26,9 @@ struct ProgramState {
     std::string player_first_name;
     std::vector<std::string> player_names; // in order of first appearance
     int player_name_count = 0;
+    // The player file: a bare name in the content folder, or a path in the player's own data
+    // folder when the game is installed (or wherever the player asked for it).
+    std::string player_file = "cosmolark.txt";
     // Set once the player has been told that the player file cannot be written.
     bool player_file_warning_shown = false;
 

@@ -157,7 +157,7 @@ void NameForm::sign_in_returning_player() {
     if (s.sound_on == -1) play_musica_cue(desktop());
     s.player_name = player_name_list_->text();
     s.player_first_name = first_name_of(s.player_name);
-    if (auto last = last_level_and_subject(s.player_name)) {
+    if (auto last = last_level_and_subject(s.player_name, s.player_file)) {
         s.current_level = last->level;
         s.current_subject = last->subject;
     }

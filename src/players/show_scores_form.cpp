@@ -66,7 +66,7 @@ void ShowScoresForm::on_load() {
     }
 
     const ScoreFigures figures =
-        score_figures(scores_for(s.player_name, s.current_level, s.current_subject));
+        score_figures(scores_for(s.player_name, s.current_level, s.current_subject, s.player_file));
     show_figures(figures);
     rank_and_promote(figures);
 }

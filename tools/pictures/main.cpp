@@ -7,12 +7,15 @@
 //   make-pictures --windows-sheet FILE.png   the windows' pictures on one sheet
 //   make-pictures --preview FOLDER  every picture as a PNG, for viewers that read no BMP
 //   make-pictures --one NAME FILE.png  one picture (subject number or window file name)
+//   make-pictures --icon FOLDER NAME  the program icon NAME: hicolor PNGs and the scalable SVG
+#include "app_icon.h"
 #include "contact_sheet.h"
 #include "picture_files.h"
 #include "subjects.h"
 #include "window_pictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -84,6 +87,21 @@ bool write_one(const std::string& name, const QString& file) {
     return false;
 }
 
+// The icon in the hicolor theme's layout: FOLDER/NxN/apps/NAME.png and
+// FOLDER/scalable/apps/NAME.svg.
+bool write_icons(const QString& folder, const QString& name) {
+    const QDir dir(folder);
+    for (int size : {48, 64, 128, 256}) {
+        const QString sub = QString("%1x%1/apps").arg(size);
+        if (!dir.mkpath(sub) || !write_png(app_icon(size), dir.filePath(sub + "/" + name + ".png")))
+            return false;
+    }
+    if (!dir.mkpath("scalable/apps")) return false;
+    QFile svg(dir.filePath("scalable/apps/" + name + ".svg"));
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return svg.write(app_icon_svg().toUtf8()) > 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +128,11 @@ int main(int argc, char** argv) {
     if (args.size() == 3 && args[0] == "--one") {
         return write_one(args[1], QString::fromStdString(args[2])) ? 0 : 1;
     }
+    if (args.size() == 3 && args[0] == "--icon") {
+        if (write_icons(QString::fromStdString(args[1]), QString::fromStdString(args[2]))) return 0;
+        std::cerr << "make-pictures: cannot write the icons into " << args[1] << "\n";
+        return 1;
+    }
     if (args.size() == 2 && args[0] == "--preview") {
         return write_all(QString::fromStdString(args[1]), true) ? 0 : 1;
     }
@@ -117,6 +140,7 @@ int main(int argc, char** argv) {
         return write_all(QString::fromStdString(args[0]), false) ? 0 : 1;
     }
     std::cerr << "usage: make-pictures FOLDER | --sheet FILE.png | --card-sheet FILE.png [N ...] | "
-                 "--windows-sheet FILE.png | --preview FOLDER | --one NAME FILE.png\n";
+                 "--windows-sheet FILE.png | --preview FOLDER | --one NAME FILE.png | "
+                 "--icon FOLDER NAME\n";
     return 2;
 }
