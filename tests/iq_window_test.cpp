@@ -1,12 +1,12 @@
 // The IQ test window: the question build, the verdict of an answer with its
 // essay, whole tests with their record, the menus, and damaged content.
-#include "app/definitions_form.h"
-#include "app/good_bye_form.h"
 #include "content/essay.h"
-#include "game_b/card_text.h"
-#include "game_b/solarez.h"
 #include "iq_window_fixture.h"
+#include "matching/card_text.h"
 #include "players/show_scores_form.h"
+#include "shell/definitions_form.h"
+#include "shell/good_bye_form.h"
+#include "solarez/solarez.h"
 
 #include <algorithm>
 #include <filesystem>

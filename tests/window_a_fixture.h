@@ -4,7 +4,7 @@
 // in a temporary copy of the content's text files, with helpers that play
 // its board, the bonus question and the review like a player would.
 
-#include "game_a/solartz.h"
+#include "solartz/solartz.h"
 #include "window_b_fixture.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 // Window A's round flow on the headless host: whole games at levels 4 and 7
 // up to the record and the score summary, the scores of a round and the
 // stages after the board.
-#include "game_b/solarez.h"
 #include "players/show_scores_form.h"
+#include "solarez/solarez.h"
 #include "window_a_fixture.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Window B's round flow: scores and time bonus, the stages after the board,
 // the average, whole games with their record, and the menus' restart.
-#include "game_b/round_scoring.h"
+#include "matching/round_scoring.h"
 #include "players/show_scores_form.h"
 #include "window_b_fixture.h"
 

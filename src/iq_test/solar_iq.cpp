@@ -1,13 +1,12 @@
 #include "iq_test/solar_iq.h"
 
-#include "app/app.h"
-#include "app/navigation.h"
 #include "content/essay.h"
-#include "game_b/card_text.h"
-#include "game_b/game_tables.h"
+#include "matching/card_text.h"
+#include "matching/game_tables.h"
 #include "platform/desktop.h"
 #include "players/player_file.h"
-#include "players/show_scores_form.h"
+#include "session/navigation.h"
+#include "session/session.h"
 
 #include <string>
 
@@ -21,7 +20,8 @@ unsigned at(int i) {
 
 } // namespace
 
-SolarIq::SolarIq(App& app) : AppForm(app, "solar_iq"), menus_ {app, *this, MenuStyle::iq_test} {}
+SolarIq::SolarIq(Session& session)
+    : AppForm(session, "solar_iq"), menus_ {session, *this, MenuStyle::iq_test} {}
 
 void SolarIq::build() {
     set_design_size(solar_iq_width_twips, solar_iq_height_twips);
@@ -100,7 +100,7 @@ void SolarIq::on_load() {
 }
 
 bool SolarIq::on_query_unload(bool) {
-    return confirm_close(app());
+    return confirm_close(session());
 }
 
 // The nine grid cells: guides hidden, each card placed round its guide.
@@ -192,7 +192,7 @@ void SolarIq::end_test() {
     test_.question_number = 0;
     s.leaving_by_program = -1;
     unload();
-    app().show_scores_form->load();
+    session().window(WindowName::score_summary).load();
 }
 
 } // namespace cosmo

@@ -1,11 +1,11 @@
 // The IQ test's answer click: the verdict on the cards, the cues, the score
 // and the explanation.
-#include "app/app.h"
-#include "app/sound_cues.h"
-#include "game_b/card_text.h"
-#include "game_b/praise_cue.h"
 #include "iq_test/solar_iq.h"
+#include "matching/card_text.h"
+#include "matching/praise_cue.h"
 #include "platform/desktop.h"
+#include "session/session.h"
+#include "session/sound_cues.h"
 
 #include <string>
 
