@@ -26,10 +26,6 @@ class GameMenus {
     // program-wide variables.
     void set_check_marks();
 
-    MenuItem* level_entry(int index) const { return level_menu_[static_cast<unsigned>(index)]; }
-    MenuItem* subject_entry(int index) const { return subject_menu_[static_cast<unsigned>(index)]; }
-    MenuItem* sound_entry(int index) const { return sound_menu_[static_cast<unsigned>(index)]; }
-
   private:
     void choose_level(int index);
     void choose_subject(int index);

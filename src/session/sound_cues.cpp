@@ -32,26 +32,4 @@ void play_applause_cue(Desktop& desktop) {
     desktop.play_sound("5applaus.wav");
 }
 
-void play_praise_cue(Desktop& desktop, int which) {
-    switch (which) {
-    case 1:
-        play_yes_cue(desktop);
-        break;
-    case 2:
-        play_good_cue(desktop);
-        break;
-    case 3:
-        play_tada_cue(desktop);
-        break;
-    case 4:
-        play_excellent_cue(desktop);
-        break;
-    case 5:
-        play_great_job_cue(desktop);
-        break;
-    default:
-        break;
-    }
-}
-
 } // namespace cosmo

@@ -16,8 +16,4 @@ void play_musica_cue(Desktop& desktop);
 void play_drumroll_cue(Desktop& desktop);
 void play_applause_cue(Desktop& desktop);
 
-// The five praise cues numbered 1..5 in the order above (yes, good, ta-da,
-// excellent, great job); other numbers play nothing.
-void play_praise_cue(Desktop& desktop, int which);
-
 } // namespace cosmo
