@@ -11,7 +11,6 @@ namespace cosmo {
 
 void play_again_or_show_scores(Session& session, Form& window, CommandButton& button,
                                int& total_score, int& last_round) {
-    if (!button.visible()) return;
     ProgramState& s = session.state;
     if (button.caption() == "Show Scores Summary") {
         s.game_score = average_score(total_score, s.round_number);

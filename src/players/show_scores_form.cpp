@@ -176,12 +176,10 @@ void ShowScoresForm::step_ladder(int first_label, const SummaryPanel& panel, int
 
 void ShowScoresForm::play_again() {
     // A button the player cannot see cannot be pressed.
-    if (!controls_.play_again_command->visible()) return;
     hand_over_to_level_window(session(), *this);
 }
 
 void ShowScoresForm::play_next_level() {
-    if (!controls_.play_next_level_command->visible()) return;
     state().current_level += 1;
     hand_over_to_level_window(session(), *this);
 }

@@ -71,7 +71,6 @@ bool SolarezStudy::on_query_unload(bool) {
 // starts the area over at page 1.
 void SolarezStudy::play_again_click() {
     CommandButton& button = *c_.play_again_command;
-    if (!button.visible()) return;
     if (button.caption() == "Go Through Review Again") start_over_in_area();
     button.set_caption("");
     state().leaving_by_program = -1;
@@ -81,7 +80,6 @@ void SolarezStudy::play_again_click() {
 
 // On to the matching game, level 1, in the same subject area.
 void SolarezStudy::play_first_level_click() {
-    if (!c_.play_first_level_command->visible()) return;
     start_over_in_area();
     c_.play_again_command->set_caption("");
     state().current_level = 1;
