@@ -27,7 +27,7 @@ std::vector<std::string> record_lines(const testing::TempFolder& folder) {
 TEST(WindowARound, LoadStepShowsTheFirstRound) {
     WindowA w {4, 0};
     EXPECT_TRUE(w.win().visible());
-    EXPECT_EQ(w.win().caption(), " Cosmolark          Level 4          All Universe (Everything)");
+    EXPECT_EQ(w.win().caption(), " Cosmolark           Level 4          All Universe (Everything)");
     EXPECT_EQ(w.app.state.game_type, 1);
     EXPECT_EQ(w.caption("Problem_number_label"), "Round 1 of 7");
     EXPECT_EQ(w.caption("game_level_label"), "Level 4");

@@ -19,7 +19,7 @@ std::string caption(const Label& label) {
 TEST(WindowBRound, LoadStepShowsTheFirstRound) {
     WindowB w {1, 4};
     EXPECT_TRUE(w.win().visible());
-    EXPECT_EQ(w.win().caption(), " Cosmolark          Level 1          Galaxies, Nebulae, etc.");
+    EXPECT_EQ(w.win().caption(), " Cosmolark           Level 1          Galaxies, Nebulae, etc.");
     EXPECT_EQ(w.win().picture(), "galaxy4.bmp");
     EXPECT_EQ(w.app.state.round_number, 1);
     EXPECT_EQ(w.app.state.game_type, 3);
@@ -183,7 +183,7 @@ TEST(WindowBRound, ContinueClearsTheBonusAndTheNextTickStartsTheReview) {
     WindowB w {1, 1};
     w.play_round();
     EXPECT_EQ(w.win().caption(),
-              " Cosmolark          Level 1          The Nine Planets          Review Screen");
+              " Cosmolark           Level 1          The Nine Planets          Review Screen");
     EXPECT_EQ(w.win().picture(), "");
     EXPECT_EQ(w.win().back_color(), white);
     EXPECT_EQ(w.button("play_again_command").caption(), "Continue");

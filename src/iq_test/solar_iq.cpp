@@ -4,21 +4,15 @@
 #include "matching/card_text.h"
 #include "matching/game_tables.h"
 #include "platform/desktop.h"
+#include "platform/index.h"
 #include "players/player_file.h"
+#include "session/game_caption.h"
 #include "session/navigation.h"
 #include "session/session.h"
 
 #include <string>
 
 namespace cosmo {
-
-namespace {
-
-unsigned at(int i) {
-    return static_cast<unsigned>(i);
-}
-
-} // namespace
 
 SolarIq::SolarIq(Session& session)
     : AppForm(session, "solar_iq"), menus_ {session, *this, MenuStyle::iq_test} {}
@@ -59,8 +53,8 @@ void SolarIq::on_load() {
     set_picture("galaxy4.bmp");
     s.subject_area_title = subject_area_title(s.current_subject);
     menus_.set_check_marks();
-    set_caption(std::string {" Cosmolark "} + "          IQ Test " + "          " +
-                s.subject_area_title);
+    set_caption(
+        game_caption(std::string {"          IQ Test "} + "          ", s.subject_area_title));
     c_.fact_list_rich->hide();
 
     lay_out_grid();
@@ -166,7 +160,6 @@ void SolarIq::prepare_explanation() {
 
 void SolarIq::continue_click() {
     CommandButton& button = *c_.CONTINUE_COMMAND;
-    if (!button.visible()) return;
     c_.Big_red_X->hide();
     c_.correct_circle_shape->hide();
     button.hide();

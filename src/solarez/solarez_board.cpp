@@ -7,6 +7,7 @@
 
 #include "matching/round_stages.h"
 #include "platform/desktop.h"
+#include "platform/index.h"
 #include "session/session.h"
 
 #include <array>
@@ -19,10 +20,6 @@ constexpr std::array<int, 6> frame_left {66, 304, 542, 66, 304, 542};
 constexpr std::array<int, 6> frame_top {40, 40, 40, 266, 266, 266};
 constexpr int text_card_height = 182;
 constexpr int name_button_face = rgb(192, 255, 255);
-
-unsigned at(int index) {
-    return static_cast<unsigned>(index);
-}
 
 } // namespace
 
@@ -124,7 +121,7 @@ int Solarez::framed_count() const {
 void Solarez::card_click(int i, const Control& clicked) {
     // Hidden cards cannot be clicked in a real window, and a card without
     // the hand pointer does not react.
-    if (!clicked.visible() || clicked.mouse_pointer() != pointer_custom) return;
+    if (clicked.mouse_pointer() != pointer_custom) return;
     const bool bonus_question = c_.zany_q->visible();
     if (!is_level_6() && !bonus_question) {
         // After a pick only cards of the other kind (and the picked card) react.
@@ -252,7 +249,7 @@ void Solarez::show_name_buttons(int f, int i, int subject) {
 // cards) until the right one is chosen.
 void Solarez::name_click(int j) {
     Label& button = *c_.correct_choice[at(j)];
-    if (!button.visible() || button.mouse_pointer() != pointer_custom) return;
+    if (button.mouse_pointer() != pointer_custom) return;
     // The green button is the name just chosen, waiting for its confirmation.
     if (button.back_color() == green) return;
     const Catalogue& cat = state().catalogue;

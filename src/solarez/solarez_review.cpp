@@ -6,6 +6,7 @@
 #include "solarez/solarez.h"
 
 #include "content/essay.h"
+#include "platform/index.h"
 #include "session/session.h"
 
 #include <cmath>
@@ -18,10 +19,6 @@ namespace {
 // controls hold whole pixels.
 int px(double value) {
     return static_cast<int>(std::lround(value));
-}
-
-unsigned at(int index) {
-    return static_cast<unsigned>(index);
 }
 
 // The panels end just above the bottom edge of the window's client area
@@ -215,7 +212,6 @@ void Solarez::build_review_rows() {
 
 // Level 6: the whole essay of subject j + 1 over the review, without bold.
 void Solarez::open_essay_view(int j) {
-    if (!c_.command_facts[at(j)]->visible()) return;
     const Shape& frame = *c_.Shape1[0];
     RichTextBox& box = *c_.fact_list_rich[0];
     box.set_height(3 * frame.height() - 25);
@@ -242,7 +238,6 @@ void Solarez::open_essay_view(int j) {
 }
 
 void Solarez::close_essay_view() {
-    if (!c_.Command_off->visible()) return;
     c_.fact_list_rich[0]->hide();
     c_.fact_list_background->hide();
     c_.Command_off->hide();

@@ -10,20 +10,13 @@
 
 #include "matching/round_stages.h"
 #include "platform/desktop.h"
+#include "platform/index.h"
 #include "session/session.h"
 #include "session/sound_cues.h"
 
 #include <array>
 
 namespace cosmo {
-
-namespace {
-
-unsigned at(int index) {
-    return static_cast<unsigned>(index);
-}
-
-} // namespace
 
 void Solarez::timer1_tick() {
     if (timed_displays_tick(
@@ -79,22 +72,6 @@ void Solarez::hide_card(int p) {
     c_.card_border_shape[at(p)]->hide();
 }
 
-void Solarez::show_bonus_question() {
-    cosmo::show_bonus_question(bonus_question_controls(c_), state().catalogue,
-                               bonus_subjects(round_.deal));
-}
-
-// A click on answer card i (4, 5 or 6) while the bonus question shows.
-void Solarez::bonus_answer(int i) {
-    if (i < 4 || i > 6) return;
-    if (answer_bonus_question(bonus_question_controls(c_), desktop(), sound_on(), i - 4,
-                              bonus_subjects(round_.deal), round_.deal.zany_subject,
-                              round_.round_score, game_.total_score))
-        show_scores();
-    show_average(*c_.average_score_label, kept_.average_score, game_.total_score,
-                 state().round_number);
-}
-
 // After the bonus answer: the board's pictures go and the review follows
 // on the next tick of Timer2.
 void Solarez::continue_click() {
@@ -122,14 +99,6 @@ void Solarez::timer2_tick() {
     } else {
         build_review();
     }
-}
-
-void Solarez::update_time_bonus() {
-    const double elapsed =
-        desktop().seconds_since_midnight() - static_cast<double>(round_.round_start_time);
-    kept_.time_bonus =
-        time_bonus(window_b_time_rule(state().game_type), elapsed, round_.wrong_tries);
-    c_.time_status_bonus->set_caption("Time Bonus " + std::to_string(kept_.time_bonus));
 }
 
 } // namespace cosmo

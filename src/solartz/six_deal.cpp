@@ -1,16 +1,13 @@
 #include "solartz/six_deal.h"
 
 #include "content/catalogue.h"
+#include "platform/index.h"
 
 #include <algorithm>
 
 namespace cosmo {
 
 namespace {
-
-unsigned at(int index) {
-    return static_cast<unsigned>(index);
-}
 
 // All Universe: member indexes of the current category, drawn without
 // repeats; a category that runs out within the round is continued by the

@@ -22,22 +22,10 @@ constexpr int reward_left = 230;
 } // namespace
 
 Solartz::Solartz(Session& session)
-    : AppForm(session, "solartz"), menus_ {session, *this, MenuStyle::window_a} {}
-
-void Solartz::build() {
-    set_design_size(solartz_width_twips, solartz_height_twips);
-    set_caption("Cosmolark");
-    menus_.build([this] { reset_game_from_menu(); });
-    c_ = build_solartz_controls(*this);
-
-    wire_card_clicks(c_.capsule_title, c_.Image1, 12,
-                     [this](int i, const Control& clicked) { card_click(i, clicked); });
-    wire_indexed_clicks(c_.correct_choice, [this](int j) { name_click(j); });
-    wire_indexed_clicks(c_.command_facts, [this](int j) { open_essay_view(j); });
-    wire_round_handlers(c_, {[this] { continue_click(); }, [this] { play_again_click(); },
-                             [this] { close_essay_view(); }, [this] { timer1_tick(); },
-                             [this] { timer2_tick(); }});
-}
+    : MatchingWindowOf(session, "solartz", MenuStyle::window_a,
+                       {solartz_width_twips, solartz_height_twips, 12, six_pair_points,
+                        window_a_time_rule, window_a_rounds_in_area},
+                       build_solartz_controls) {}
 
 // The load step: builds the round from the program-wide variables and the
 // game state kept across reloads, then shows the window.
@@ -58,8 +46,7 @@ void Solartz::on_load() {
         b->set_mouse_pointer(pointer_custom);
     c_.Command_off->set_mouse_pointer(pointer_custom);
     s.game_type = game_type_for_level(s.current_level);
-    set_caption(" Cosmolark          Level " + std::to_string(s.current_level) + "          " +
-                s.subject_area_title);
+    show_level_caption();
     c_.instruction_label->set_caption(instruction_caption(s.game_type));
     c_.instruction_label->show();
 
@@ -91,19 +78,7 @@ void Solartz::on_load() {
     c_.play_again_command->set_mouse_pointer(pointer_custom);
     c_.CONTINUE_COMMAND->set_mouse_pointer(pointer_custom);
 
-    centre_on_screen(200);
-    desktop().randomize();
-    s.round_number += 1;
-    show_round_status();
-
-    if (s.round_number == 1) {
-        // A new game. The total is cleared here as well, so that a game
-        // abandoned without the menus never leaks into the next one.
-        start_new_deal(game_.deal, s.subject_used);
-        game_.picks_in_pair = 0;
-        game_.total_score = 0;
-        c_.total_game_score_label->set_caption("Total Score 0");
-    }
+    count_round();
 
     Desktop& d = desktop();
     round_.deal = deal_six_round(game_.deal, s.subject_used, s.catalogue, s.current_subject,
@@ -119,58 +94,8 @@ void Solartz::on_load() {
     show();
 }
 
-void Solartz::show_round_status() {
-    const ProgramState& s = state();
-    c_.total_game_score_label->set_caption("Total Score " + std::to_string(game_.total_score));
-    if (s.round_number > 2) {
-        c_.average_score_label->set_caption("Average Score " + std::to_string(kept_.average_score));
-        c_.average_score_label->show();
-    }
-    c_.Problem_number_label->set_caption(
-        "Round " + std::to_string(s.round_number) + " of " +
-        std::to_string(window_a_rounds_in_area(s.current_subject)));
-    c_.Problem_number_label->show();
-    c_.game_level_label->set_caption("Level " + std::to_string(s.current_level));
-}
-
-// The bonus question of the round waits, hidden, for the end of the board.
-void Solartz::set_up_bonus_labels() {
-    const Catalogue& cat = state().catalogue;
-    const int zany = round_.deal.zany_subject;
-    c_.zany_label->move(20, 24);
-    c_.zany_q->move(20, 70);
-    c_.zany_e->move(20, 370);
-    const bool known = zany >= 0 && zany < static_cast<int>(cat.subject_extra_1.size()) &&
-                       zany < static_cast<int>(cat.subject_extra_2.size());
-    c_.zany_q->set_caption(known ? cat.subject_extra_1[static_cast<unsigned>(zany)] : "");
-    c_.zany_e->set_caption(known ? cat.subject_extra_2[static_cast<unsigned>(zany)] : "");
-    c_.zany_label->hide();
-    c_.zany_q->hide();
-    c_.zany_e->hide();
-}
-
-bool Solartz::on_query_unload(bool) {
-    return confirm_close(session());
-}
-
-void Solartz::reset_game_from_menu() {
-    round_.round_score = 0;
-    game_.total_score = 0;
-}
-
-bool Solartz::sound_on() const {
-    return state().sound_on == -1;
-}
-
 bool Solartz::is_level_7() const {
     return state().game_type == 5;
-}
-
-// The review screen's button: the next round, or after the last round the
-// record and the score summary.
-void Solartz::play_again_click() {
-    play_again_or_show_scores(session(), *this, *c_.play_again_command, game_.total_score,
-                              game_.deal.last_round);
 }
 
 } // namespace cosmo

@@ -8,6 +8,7 @@
 #include "matching/praise_cue.h"
 #include "matching/round_stages.h"
 #include "platform/desktop.h"
+#include "platform/index.h"
 #include "session/session.h"
 
 #include <array>
@@ -20,10 +21,6 @@ constexpr std::array<int, 4> frame_left {50, 230, 410, 590};
 constexpr std::array<int, 3> frame_top {40, 190, 340};
 constexpr int clue_card_height = 124;
 constexpr int name_button_face = rgb(192, 255, 255);
-
-unsigned at(int index) {
-    return static_cast<unsigned>(index);
-}
 
 Font name_font(const std::string& name) {
     Font f;
@@ -166,7 +163,7 @@ void Solartz::guide_pointers(int i) {
 void Solartz::card_click(int i, const Control& clicked) {
     // Hidden cards cannot be clicked in a real window, and a card without
     // the hand pointer does not react.
-    if (!clicked.visible() || clicked.mouse_pointer() != pointer_custom) return;
+    if (clicked.mouse_pointer() != pointer_custom) return;
     const bool bonus_question = c_.zany_q->visible();
     if (!is_level_7() && !bonus_question) guide_pointers(i);
     if (bonus_question) {
@@ -279,7 +276,7 @@ void Solartz::show_name_buttons(int i, int subject) {
 // the board without its name.
 void Solartz::name_click(int j) {
     Label& button = *c_.correct_choice[at(j)];
-    if (!button.visible() || button.mouse_pointer() != pointer_custom) return;
+    if (button.mouse_pointer() != pointer_custom) return;
     if (button.back_color() == green) return; // chosen, waiting to be cleared
     const Catalogue& cat = state().catalogue;
     c_.instruction_label->hide();

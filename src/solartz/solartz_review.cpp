@@ -5,6 +5,7 @@
 
 #include "content/essay.h"
 #include "matching/card_text.h"
+#include "platform/index.h"
 #include "session/session.h"
 
 #include <algorithm>
@@ -19,10 +20,6 @@ constexpr std::array<int, 6> box_top {40, 190, 340, 40, 190, 340};
 constexpr int box_width = 250;
 constexpr int box_height = 135;
 constexpr int name_width = 104;
-
-unsigned at(int index) {
-    return static_cast<unsigned>(index);
-}
 
 Font arial_bold(double size) {
     Font f;
@@ -101,7 +98,7 @@ void Solartz::build_review_screen() {
 // The essay of round subject b + 1 over the review, scrolled to the clue's
 // paragraph with its sentence in bold (level 7: from the top, nothing bold).
 void Solartz::open_essay_view(int b) {
-    if (b < 0 || b > 5 || !c_.command_facts[at(b)]->visible()) return;
+    if (b < 0 || b > 5) return;
     const Shape& first_box = *c_.Shape1[0];
     RichTextBox& view = *c_.fact_list_rich;
     Font f = view.font();
@@ -143,7 +140,6 @@ void Solartz::open_essay_view(int b) {
 }
 
 void Solartz::close_essay_view() {
-    if (!c_.Command_off->visible()) return;
     c_.fact_list_rich->set_text("");
     c_.fact_list_rich->hide();
     c_.fact_list_background->hide();
