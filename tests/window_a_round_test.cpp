@@ -2,6 +2,7 @@
 // up to the record and the score summary, the scores of a round and the
 // stages after the board.
 #include "players/show_scores_form.h"
+#include "record_lines.h"
 #include "solarez/solarez.h"
 #include "window_a_fixture.h"
 
@@ -12,17 +13,7 @@ namespace {
 
 using testing::WindowA;
 
-std::vector<std::string> record_lines(const testing::TempFolder& folder) {
-    std::vector<std::string> lines;
-    const std::string text = folder.read("cosmolark.txt");
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
+using testing::record_lines;
 
 TEST(WindowARound, LoadStepShowsTheFirstRound) {
     WindowA w {4, 0};

@@ -2,6 +2,7 @@
 // the average, whole games with their record, and the menus' restart.
 #include "matching/round_scoring.h"
 #include "players/show_scores_form.h"
+#include "record_lines.h"
 #include "window_b_fixture.h"
 
 #include <algorithm>
@@ -237,17 +238,7 @@ TEST(WindowBRound, NextRoundIsBuiltWithinTheClickThatLeavesTheReview) {
         EXPECT_EQ(first.count(w.deal().round_subject[static_cast<unsigned>(k)]), 0u);
 }
 
-std::vector<std::string> record_lines(const testing::TempFolder& folder) {
-    std::vector<std::string> lines;
-    std::string text = folder.read("cosmolark.txt");
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
+using testing::record_lines;
 
 TEST(WindowBRound, TwoRoundGalaxyGameEndsWithGameOverOneRecordAndTheSummary) {
     WindowB w {1, 4};
