@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     xvfb
-    desktop-file-utils appstream lintian
+    desktop-file-utils appstream lintian python3
 )
 missing=()
 for p in "${packages[@]}"; do

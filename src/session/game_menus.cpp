@@ -5,7 +5,9 @@
 #include "session/navigation.h"
 #include "session/session.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace cosmo {
 
@@ -147,10 +149,23 @@ void GameMenus::open_help(int topic) {
     session_.window(WindowName::definitions).show();
 }
 
+namespace {
+
+// The player file as a full path, so that a parent or teacher can find it.
+std::string player_file_location(const std::string& player_file) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(player_file, error);
+    return error ? player_file : full.lexically_normal().string();
+}
+
+} // namespace
+
 void GameMenus::show_about() {
     MessageBoxRequest about;
     about.title = "About Cosmolark";
-    about.prompt = std::string {"Cosmolark\r\n\r\nVersion "} + COSMOLARK_VERSION + "\r\n\r\n";
+    about.prompt = std::string {"Cosmolark\r\n\r\nVersion "} + COSMOLARK_VERSION + "\r\n\r\n" +
+                   "Your scores are kept in:\r\n" +
+                   player_file_location(session_.state.player_file);
     about.buttons = MessageButtons::ok;
     about.icon = MessageIcon::information;
     session_.desktop.message_box(about);
