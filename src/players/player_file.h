@@ -61,7 +61,9 @@ struct PlayerRecord {
 bool parse_player_record(std::string_view line, PlayerRecord& record);
 
 // Cuts text into lines (CR LF, CR or LF) and calls visit(const PlayerRecord&)
-// for every sound record in file order; damaged lines are passed over.
+// for every sound record in file order; damaged lines are passed over. A
+// UTF-8 byte-order mark that an editor put at the start is not part of the
+// first line.
 template <typename Visit> void for_each_player_record(std::string_view text, Visit&& visit);
 
 // The distinct names of the sound records in order of first appearance.
@@ -81,6 +83,11 @@ std::size_t read_player_record(std::string_view text, std::size_t pos, PlayerRec
 // name a sound record of that line has.
 bool peek_player_name(std::string_view text, std::size_t pos, std::string_view& name);
 
+// The length of the UTF-8 byte-order mark at the start of text: 3 or 0.
+inline std::size_t byte_order_mark_length(std::string_view text) {
+    return text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+}
+
 template <typename Visit> void for_each_player_record(std::string_view text, Visit&& visit) {
     for_each_player_record_of(
         text, [](std::string_view) { return true; }, visit);
@@ -92,7 +99,7 @@ template <typename Visit> void for_each_player_record(std::string_view text, Vis
 template <typename Wanted, typename Visit>
 void for_each_player_record_of(std::string_view text, Wanted&& wanted, Visit&& visit) {
     PlayerRecord record;
-    for (std::size_t pos = 0; pos < text.size();) {
+    for (std::size_t pos = byte_order_mark_length(text); pos < text.size();) {
         std::string_view name;
         if (peek_player_name(text, pos, name) && !wanted(name)) {
             std::size_t next = 0;
