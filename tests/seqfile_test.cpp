@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 namespace cosmo {
@@ -186,6 +187,18 @@ TEST(SeqFiles, HoldsAWholeFileForReadingInPlace) {
     EXPECT_EQ(empty->text(), "");
     EXPECT_FALSE(hold_whole_file(folder.path("missing.txt")));
     EXPECT_FALSE(hold_whole_file(folder.path("")));
+}
+
+TEST(SeqFiles, AHeldFileOutlivesTheFileBeingShortened) {
+    // Another program (a sync tool, a second copy of the game) may shorten
+    // the file once it has been read; what was read stays readable.
+    TempFolder folder;
+    const std::string text(200000, 'x');
+    const std::string path = folder.write("cosmolark.txt", text);
+    std::optional<FileText> held = hold_whole_file(path);
+    ASSERT_TRUE(held);
+    std::filesystem::resize_file(path, 0);
+    EXPECT_EQ(held->text(), text);
 }
 
 TEST(SeqFiles, TouchCreatesAnEmptyFileAndKeepsAnExistingOne) {

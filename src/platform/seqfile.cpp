@@ -11,13 +11,14 @@
 #include <utility>
 
 #if defined(__unix__) || defined(__APPLE__)
-#define COSMOLARK_HAS_MMAP 1
+#define COSMOLARK_HAS_POSIX_FILES 1
+#include <cerrno>
 #include <fcntl.h>
-#include <sys/mman.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
-#define COSMOLARK_HAS_MMAP 0
+#define COSMOLARK_HAS_POSIX_FILES 0
 #endif
 
 namespace cosmo {
@@ -240,68 +241,41 @@ std::optional<std::string> read_whole_file(const std::string& path) {
     return text;
 }
 
-FileText::~FileText() {
-    release();
-}
-
-FileText::FileText(FileText&& other) noexcept {
-    *this = std::move(other);
-}
-
-FileText& FileText::operator=(FileText&& other) noexcept {
-    if (this == &other) return *this;
-    release();
-    buffer_ = std::move(other.buffer_);
-    mapping_ = std::exchange(other.mapping_, nullptr);
-    mapped_size_ = std::exchange(other.mapped_size_, 0);
-    view_ = mapping_ ? std::string_view(static_cast<const char*>(mapping_), mapped_size_)
-                     : std::string_view(buffer_);
-    other.view_ = {};
-    return *this;
-}
-
-void FileText::release() {
-#if COSMOLARK_HAS_MMAP
-    if (mapping_) ::munmap(mapping_, mapped_size_);
-#endif
-    mapping_ = nullptr;
-    mapped_size_ = 0;
-    view_ = {};
-    buffer_.clear();
-}
-
 std::optional<FileText> hold_whole_file(const std::string& path) {
-#if COSMOLARK_HAS_MMAP
-    // Mapping spares copying a large file into a buffer. The game only ever
-    // appends to its files, which leaves the mapped part as it is.
+    FileText held;
+#if COSMOLARK_HAS_POSIX_FILES
+    // Plain reads into one buffer: a file that another program shortens or
+    // replaces meanwhile gives the bytes read so far, never a fault, and the
+    // same holds on network file systems, where a mapped file is unsafe.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-            const auto size = static_cast<std::size_t>(info.st_size);
-            int flags = MAP_PRIVATE;
-#ifdef MAP_POPULATE
-            flags |= MAP_POPULATE; // fault the pages in at once, not one by one
-#endif
-            void* mapping = ::mmap(nullptr, size, PROT_READ, flags, fd, 0);
-            ::close(fd);
-            if (mapping != MAP_FAILED) {
-                FileText held;
-                held.mapping_ = mapping;
-                held.mapped_size_ = size;
-                held.view_ = std::string_view(static_cast<const char*>(mapping), size);
-                return held;
-            }
-        } else {
-            ::close(fd);
-        }
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
     }
-#endif
+    // Room for the size seen now, and more if the file grows while it is read.
+    std::string& buffer = held.buffer_;
+    buffer.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t got = 0;
+    for (;;) {
+        if (got == buffer.size()) buffer.resize(buffer.size() * 2);
+        const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    buffer.resize(got);
+#else
     std::optional<std::string> text = read_whole_file(path);
     if (!text) return std::nullopt;
-    FileText held;
     held.buffer_ = std::move(*text);
-    held.view_ = held.buffer_;
+#endif
     return held;
 }
 
@@ -331,6 +305,53 @@ bool touch_file(const std::string& path) {
     return std::fclose(file) == 0;
 }
 
+#if COSMOLARK_HAS_POSIX_FILES
+
+static long long system_write(int fd, const void* data, std::size_t size) {
+    return ::write(fd, data, size);
+}
+
+bool append_line(const std::string& path, std::string_view text) {
+    return append_line(path, text, system_write);
+}
+
+bool append_line(const std::string& path, std::string_view text, WriteCall write_call) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    // Copies of the game sharing the file take turns, so that the length seen
+    // here is still the file's length when a cut record is taken back. One
+    // write on a file opened for appending already keeps whole records apart.
+    // Where the file system has no locks this is skipped.
+    ::flock(fd, LOCK_EX);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    const off_t length_before = info.st_size;
+    // Does the file end in the middle of a line?
+    char last = '\n';
+    if (length_before > 0 && ::pread(fd, &last, 1, length_before - 1) != 1) last = '\n';
+    std::string data;
+    data.reserve(text.size() + 2);
+    if (last != '\n' && last != '\r') data += "\r\n";
+    data += text;
+
+    long long written = -1;
+    do {
+        written = write_call(fd, data.data(), data.size());
+    } while (written < 0 && errno == EINTR);
+    bool ok = written == static_cast<long long>(data.size());
+    // A full disk or a file size limit can cut the record short: take the
+    // part back, so that no shortened record reads as a real one later.
+    // (Should even that fail, the false below still tells the player.)
+    if (!ok && written > 0 && ::ftruncate(fd, length_before) != 0) errno = 0;
+    ok = ::close(fd) == 0 && ok;
+    return ok;
+}
+
+#else
+
 bool append_line(const std::string& path, std::string_view text) {
     // Does the file end in the middle of a line?
     bool needs_line_end = false;
@@ -353,5 +374,7 @@ bool append_line(const std::string& path, std::string_view text) {
     ok = std::fclose(file) == 0 && ok;
     return ok;
 }
+
+#endif
 
 } // namespace cosmo
