@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
@@ -241,42 +243,135 @@ std::optional<std::string> read_whole_file(const std::string& path) {
     return text;
 }
 
+FileText::~FileText() {
+    release();
+}
+
+FileText::FileText(FileText&& other) noexcept {
+    *this = std::move(other);
+}
+
+FileText& FileText::operator=(FileText&& other) noexcept {
+    if (this == &other) return *this;
+    release();
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+    mapped_ = std::exchange(other.mapped_, false);
+    return *this;
+}
+
+void FileText::release() {
+#if COSMOLARK_HAS_POSIX_FILES
+    if (mapped_ && data_) ::munmap(data_, capacity_);
+#endif
+    if (!mapped_) delete[] data_;
+    data_ = nullptr;
+    size_ = 0;
+    capacity_ = 0;
+    mapped_ = false;
+}
+
+bool FileText::reserve(std::size_t capacity) {
+    char* room = nullptr;
+    bool mapped = false;
+#if COSMOLARK_HAS_POSIX_FILES
+    // Large buffers come from the system with their pages already present.
+    constexpr std::size_t large = 1 << 20;
+    if (capacity >= large) {
+        int flags = MAP_PRIVATE | MAP_ANONYMOUS;
+#ifdef MAP_POPULATE
+        flags |= MAP_POPULATE;
+#endif
+        void* memory = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, flags, -1, 0);
+        if (memory != MAP_FAILED) {
+            room = static_cast<char*>(memory);
+            mapped = true;
+        }
+    }
+#endif
+    if (!room) room = new (std::nothrow) char[capacity];
+    if (!room) return false;
+    if (size_ > 0) std::memcpy(room, data_, size_);
+    const std::size_t size = size_;
+    release();
+    data_ = room;
+    size_ = size;
+    capacity_ = capacity;
+    mapped_ = mapped;
+    return true;
+}
+
 std::optional<FileText> hold_whole_file(const std::string& path) {
     FileText held;
 #if COSMOLARK_HAS_POSIX_FILES
-    // Plain reads into one buffer: a file that another program shortens or
+    // Plain reads into memory: a file that another program shortens or
     // replaces meanwhile gives the bytes read so far, never a fault, and the
     // same holds on network file systems, where a mapped file is unsafe.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    // Room for the size seen now, and more if the file grows while it is read.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        !held.reserve(static_cast<std::size_t>(info.st_size) + 1)) {
         ::close(fd);
         return std::nullopt;
     }
-    // Room for the size seen now, and more if the file grows while it is read.
-    std::string& buffer = held.buffer_;
-    buffer.resize(static_cast<std::size_t>(info.st_size) + 1);
-    std::size_t got = 0;
     for (;;) {
-        if (got == buffer.size()) buffer.resize(buffer.size() * 2);
-        const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+        if (held.size_ == held.capacity_ && !held.reserve(held.capacity_ * 2)) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        const ssize_t n = ::read(fd, held.data_ + held.size_, held.capacity_ - held.size_);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);
             return std::nullopt;
         }
         if (n == 0) break;
-        got += static_cast<std::size_t>(n);
+        held.size_ += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    buffer.resize(got);
 #else
     std::optional<std::string> text = read_whole_file(path);
-    if (!text) return std::nullopt;
-    held.buffer_ = std::move(*text);
+    if (!text || !held.reserve(text->size() + 1)) return std::nullopt;
+    std::memcpy(held.data_, text->data(), text->size());
+    held.size_ = text->size();
 #endif
     return held;
+}
+
+bool read_line_pieces(const std::string& path,
+                      const std::function<void(std::string_view, bool)>& piece) {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return false;
+    std::error_code ec;
+    (void)std::filesystem::file_size(path, ec);
+    if (ec) return false; // a folder or something else that is no file
+    constexpr std::size_t piece_size = 1 << 20;
+    std::string buffer(piece_size, '\0');
+    std::size_t held = 0; // bytes of a line not finished by the last piece
+    bool first = true;
+    for (;;) {
+        if (buffer.size() - held < piece_size / 2) buffer.resize(buffer.size() * 2);
+        const std::size_t got =
+            std::fread(buffer.data() + held, 1, buffer.size() - held, file.get());
+        if (got == 0) break;
+        held += got;
+        // Whole lines end at the last LF, or at a CR that is not the last byte
+        // (a CR there may be the first half of a CR LF).
+        std::size_t end = std::string_view(buffer.data(), held).find_last_of('\n');
+        const std::size_t cr = std::string_view(buffer.data(), held - 1).find_last_of('\r');
+        if (cr != std::string_view::npos && (end == std::string_view::npos || cr > end)) end = cr;
+        if (end == std::string_view::npos) continue; // one long line: read on
+        piece(std::string_view(buffer.data(), end + 1), first);
+        first = false;
+        held -= end + 1;
+        std::memmove(buffer.data(), buffer.data() + end + 1, held);
+    }
+    if (std::ferror(file.get())) return false;
+    if (held > 0) piece(std::string_view(buffer.data(), held), first);
+    return true;
 }
 
 std::optional<std::uintmax_t> file_length(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -91,20 +92,44 @@ std::string format_number(double value);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> read_whole_file(const std::string& path);
 
-// A whole file held in memory for reading in place.
+// A whole file held in memory for reading in place. A large file is held in
+// memory of its own taken from the system in one piece (no file is mapped),
+// which spares faulting it in page by page.
 class FileText {
   public:
-    std::string_view text() const { return buffer_; }
+    FileText() = default;
+    ~FileText();
+    FileText(FileText&& other) noexcept;
+    FileText& operator=(FileText&& other) noexcept;
+    FileText(const FileText&) = delete;
+    FileText& operator=(const FileText&) = delete;
+
+    std::string_view text() const { return {data_, size_}; }
 
   private:
     friend std::optional<FileText> hold_whole_file(const std::string& path);
-    std::string buffer_;
+    // Room for capacity bytes, keeping the first size_ of what is held.
+    bool reserve(std::size_t capacity);
+    void release();
+
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+    bool mapped_ = false; // memory from the system, else from new[]
 };
 
 // The whole file read into memory with plain reads, or nothing when it cannot
 // be read. Meant for large files read once, such as the player file; a file
 // shortened by another program while it is read gives what was read.
 std::optional<FileText> hold_whole_file(const std::string& path);
+// Reads the file a piece at a time with plain reads and calls
+// piece(text, first) for each piece of whole lines (CR LF, CR or LF ended; the
+// last piece may end without a line end); first is true for the piece that
+// starts the file. A piece stays valid only during its call. Reading a large
+// file this way keeps each piece in the processor's cache while it is parsed.
+// False when the file cannot be read (pieces given until then stand).
+bool read_line_pieces(const std::string& path,
+                      const std::function<void(std::string_view, bool)>& piece);
 // The file's length in bytes, or nothing when it does not exist.
 std::optional<std::uintmax_t> file_length(const std::string& path);
 // The first count characters of the file (fewer when it is shorter).

@@ -97,9 +97,20 @@ template <typename Visit> void for_each_player_record(std::string_view text, Vis
 // lines of other names are passed over without being read further. wanted
 // may be asked twice about one line and must give the same answer both times.
 template <typename Wanted, typename Visit>
+void for_each_player_record_from(std::string_view text, std::size_t pos, Wanted&& wanted,
+                                 Visit&& visit);
+
+template <typename Wanted, typename Visit>
 void for_each_player_record_of(std::string_view text, Wanted&& wanted, Visit&& visit) {
+    for_each_player_record_from(text, byte_order_mark_length(text), wanted, visit);
+}
+
+// As for_each_player_record_of, from pos on (a piece of a file read in pieces).
+template <typename Wanted, typename Visit>
+void for_each_player_record_from(std::string_view text, std::size_t pos, Wanted&& wanted,
+                                 Visit&& visit) {
     PlayerRecord record;
-    for (std::size_t pos = byte_order_mark_length(text); pos < text.size();) {
+    for (; pos < text.size();) {
         std::string_view name;
         if (peek_player_name(text, pos, name) && !wanted(name)) {
             std::size_t next = 0;
