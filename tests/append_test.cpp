@@ -9,7 +9,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <optional>
+#include <sched.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,6 +90,50 @@ TEST(Append, AFileSizeLimitCutsNoRecord) {
     });
     EXPECT_EQ(appended, 0);
     EXPECT_EQ(folder.read("cosmolark.txt"), kept);
+}
+
+TEST(Append, AFullDiskKeepsEveryWholeRecordAndNoCutOne) {
+    // A small file system of its own (tmpfs), filled by finishing games until
+    // an append fails. Mounting needs the right to: where that is missing the
+    // test is skipped. The child mounts in a mount namespace of its own, so
+    // nothing is left mounted whatever happens.
+    TempFolder folder;
+    const std::string disk = folder.path("disk");
+    std::filesystem::create_directory(disk);
+    const std::string path = disk + "/cosmolark.txt";
+    const std::string copy = folder.path("copy.txt");
+    constexpr int cannot_mount = 77;
+    const int result = in_child([&] {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+            return cannot_mount;
+        int failed = 0;
+        for (int game = 0; game < 100000 && failed < 3; ++game)
+            if (!append_line(path,
+                             format_player_record(std::string(300, 'A'), "12-13-2026", 1, 0, game)))
+                ++failed;
+        // The file system goes with the child: keep what it held.
+        std::optional<std::string> text = read_whole_file(path);
+        return text && append_line(copy, *text) ? 0 : 1;
+    });
+    if (result == cannot_mount) GTEST_SKIP() << "no tmpfs can be mounted here";
+    ASSERT_EQ(result, 0);
+    const std::string text = folder.read("copy.txt");
+    int records = 0;
+    for_each_player_record(text, [&](const PlayerRecord& r) { EXPECT_EQ(r.score, records++); });
+    EXPECT_GT(records, 0);
+    // Every byte belongs to a whole record: nothing cut is left at the end.
+    EXPECT_EQ(
+        text.size(),
+        static_cast<std::size_t>(records) *
+                format_player_record(std::string(300, 'A'), "12-13-2026", 1, 0, 0).size() +
+            [&] {
+                std::size_t digits = 0;
+                for (int n = 0; n < records; ++n)
+                    digits += std::to_string(n).size() - 1;
+                return digits;
+            }());
 }
 
 TEST(Append, CopiesAppendingAtOnceKeepEveryLongRecordWhole) {
