@@ -1,6 +1,7 @@
 #include "platform/qt/rich_text_view.h"
 
 #include "platform/controls.h"
+#include "platform/qt/canvas.h"
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/windowed_views.h"
@@ -97,7 +98,9 @@ void RichTextView::fill() {
     position_ = std::move(doc.position);
 
     const Font& base = box_.font();
-    document()->setDefaultFont(to_qfont(base));
+    const Stage& stage = stage_of(*this);
+    document()->setDefaultFont(stage.to_view(to_qfont(base)));
+    document()->setDocumentMargin(2 * stage.scale);
     document()->setPlainText(doc.text);
 
     QTextCursor cursor(document());
@@ -115,8 +118,8 @@ void RichTextView::fill() {
             family = content.fonts[static_cast<std::size_t>(f.font)];
         double points = f.half_points > 0 ? f.half_points / 2.0 : base.size;
         QTextCharFormat format;
-        format.setFont(
-            to_qfont(family, points, f.bold || base.bold, f.italic, f.underline || base.underline));
+        format.setFont(stage.to_view(
+            to_qfont(family, points, f.bold || base.bold, f.italic, f.underline || base.underline)));
         format.setForeground(f.color >= 0 ? to_qcolor(f.color) : QColor(Qt::black));
         cursor.setPosition(from);
         cursor.setPosition(to, QTextCursor::KeepAnchor);
@@ -152,7 +155,7 @@ void RichTextView::place_caret() {
 void RichTextView::sync() {
     if (box_.right_margin() > 0) {
         setLineWrapMode(QTextEdit::FixedPixelWidth);
-        setLineWrapColumnOrWidth(box_.right_margin());
+        setLineWrapColumnOrWidth(stage_of(*this).to_view(box_.right_margin()));
     } else {
         setLineWrapMode(QTextEdit::WidgetWidth);
     }
@@ -160,7 +163,7 @@ void RichTextView::sync() {
     p.setColor(QPalette::Base, to_qcolor(box_.back_color()));
     setPalette(p);
     if (!filled_ || !same_text(shown_, box_.content()) ||
-        document()->defaultFont() != to_qfont(box_.font()))
+        document()->defaultFont() != stage_of(*this).to_view(to_qfont(box_.font())))
         fill();
     if (box_.caret_serial() != shown_caret_serial_) {
         shown_caret_serial_ = box_.caret_serial();
