@@ -146,8 +146,7 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
         swallow_release_ = false;
         return;
     }
-    if (pressed && pressed == control_at(design_point(*event)) && on_click)
-        on_click(*pressed);
+    if (pressed && pressed == control_at(design_point(*event)) && on_click) on_click(*pressed);
 }
 
 void Canvas::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -117,9 +117,8 @@ bool caption_fits(const QString& text, const QFont& font, const QSizeF& box, boo
     // Laid out in a box of the label's width and unlimited height: a word
     // wider than the label widens the text, lines below the label lengthen it.
     QRectF room(0, 0, box.width(), 1e6);
-    QRectF used = metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop |
-                                                 (word_wrap ? Qt::TextWordWrap : 0),
-                                       text);
+    QRectF used = metrics.boundingRect(
+        room, Qt::AlignLeft | Qt::AlignTop | (word_wrap ? Qt::TextWordWrap : 0), text);
     // The last line's leading is no part of its letters.
     qreal height = used.height() - metrics.leading();
     return used.width() <= box.width() + 0.5 && height <= box.height() + 0.5;

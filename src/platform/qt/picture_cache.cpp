@@ -88,8 +88,8 @@ const QPixmap* PictureCache::find(const std::string& file) {
 QCursor PictureCache::hand_cursor(const std::string& file, double scale, double pixel_ratio) {
     if (!(pixel_ratio > 0)) pixel_ratio = 1.0;
     if (!(scale > 0)) scale = 1.0;
-    QString key = to_qstring(file) + QLatin1Char('@') + QString::number(scale) +
-                  QLatin1Char('x') + QString::number(pixel_ratio);
+    QString key = to_qstring(file) + QLatin1Char('@') + QString::number(scale) + QLatin1Char('x') +
+                  QString::number(pixel_ratio);
     auto found = cursors_.constFind(key);
     if (found != cursors_.constEnd()) return *found;
     QCursor cursor(Qt::PointingHandCursor);

@@ -118,8 +118,8 @@ void RichTextView::fill() {
             family = content.fonts[static_cast<std::size_t>(f.font)];
         double points = f.half_points > 0 ? f.half_points / 2.0 : base.size;
         QTextCharFormat format;
-        format.setFont(stage.to_view(
-            to_qfont(family, points, f.bold || base.bold, f.italic, f.underline || base.underline)));
+        format.setFont(stage.to_view(to_qfont(family, points, f.bold || base.bold, f.italic,
+                                              f.underline || base.underline)));
         format.setForeground(f.color >= 0 ? to_qcolor(f.color) : QColor(Qt::black));
         cursor.setPosition(from);
         cursor.setPosition(to, QTextCursor::KeepAnchor);

@@ -22,8 +22,8 @@ Stage Stage::fitted(const QRect& area, bool original_size) {
     stage.scale = std::floor(fit * 100.0 + 1e-9) / 100.0;
     stage.virtual_screen = true;
     QSize size(round_to_int(design_width * stage.scale), round_to_int(design_height * stage.scale));
-    stage.origin = area.topLeft() + QPoint((area.width() - size.width()) / 2,
-                                           (area.height() - size.height()) / 2);
+    stage.origin = area.topLeft() +
+                   QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
     return stage;
 }
 

@@ -83,8 +83,7 @@ void StageControl::set_full_screen(bool on) {
     if (on == full_screen_) return;
     full_screen_ = on;
     if (on) {
-        if (!backdrop_)
-            backdrop_ = std::make_unique<Backdrop>([this] { set_full_screen(false); });
+        if (!backdrop_) backdrop_ = std::make_unique<Backdrop>([this] { set_full_screen(false); });
         if (screen_) {
             backdrop_->setScreen(screen_);
             backdrop_->setGeometry(screen_->geometry());
