@@ -38,6 +38,51 @@ void click_scaled(Canvas& canvas, QPoint at) {
     press_and_release(*target, target->mapFrom(&canvas, at));
 }
 
+TEST(Stage, FitsTheVirtualScreenIntoTheAreaGiven) {
+    struct Case {
+        const char* what;
+        QRect area;
+        bool original_size;
+        double scale;
+        QPoint origin;
+        bool virtual_screen;
+    };
+    const Case cases[] = {
+        {"800 x 600: as designed", {0, 0, 800, 600}, false, 1.0, {0, 0}, true},
+        {"1920 x 1080", {0, 0, 1920, 1080}, false, 1.8, {240, 0}, true},
+        {"1366 x 768 above a 40-pixel panel", {0, 0, 1366, 728}, false, 1.21, {199, 1}, true},
+        {"2560 x 1440 beside a 64-pixel dock", {64, 0, 2496, 1440}, false, 2.4, {352, 0}, true},
+        {"a second screen to the right", {1920, 0, 1600, 1200}, false, 2.0, {1920, 0}, true},
+        {"800 x 600 above a panel: as before", {0, 0, 800, 570}, false, 1.0, {0, 0}, false},
+        {"640 x 480: as before", {0, 0, 640, 480}, false, 1.0, {0, 0}, false},
+        {"original size on 1920 x 1080", {0, 0, 1920, 1080}, true, 1.0, {0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        Stage stage = Stage::fitted(c.area, c.original_size);
+        EXPECT_DOUBLE_EQ(stage.scale, c.scale) << c.what;
+        EXPECT_EQ(stage.origin, c.origin) << c.what;
+        EXPECT_EQ(stage.virtual_screen, c.virtual_screen) << c.what;
+        QRect screen(stage.origin, stage.to_view(QSize(Stage::design_width, Stage::design_height)));
+        if (c.virtual_screen) {
+            EXPECT_TRUE(c.area.contains(screen)) << c.what;
+        }
+    }
+}
+
+TEST(Stage, ScaledRectanglesThatTouchStillTouch) {
+    for (double scale : {1.0, 1.21, 1.5, 1.8, 2.0}) {
+        Stage stage = Stage::at_scale(scale);
+        QRect left = stage.to_view(QRect(10, 10, 33, 21));
+        QRect right = stage.to_view(QRect(43, 10, 17, 21));
+        EXPECT_EQ(left.right() + 1, right.left()) << scale;
+        // Every scaled pixel of a rectangle maps back into it.
+        QRect design(43, 31, 17, 5);
+        QRect view = stage.to_view(design);
+        for (QPoint p : {view.topLeft(), view.bottomRight()})
+            EXPECT_TRUE(design.contains(stage.to_design(QPointF(p) + QPointF(0.5, 0.5)))) << scale;
+    }
+}
+
 class Scaled : public ::testing::TestWithParam<double> {};
 
 TEST_P(Scaled, AClickAtTheScaledCentreOfEachKindOfControlReachesIt) {
