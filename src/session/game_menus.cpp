@@ -1,6 +1,7 @@
 #include "session/game_menus.h"
 
 #include "platform/desktop.h"
+#include "platform/display_menu.h"
 #include "platform/form.h"
 #include "session/navigation.h"
 #include "session/session.h"
@@ -91,6 +92,7 @@ void GameMenus::build(std::function<void()> reset_game) {
         item.on_click = [this, j] { choose_sound(j); };
         sound_menu_[static_cast<unsigned>(j)] = &item;
     }
+    add_display_entries(form_, settings);
 
     MenuItem& help = form_.add_menu(summary ? "Help_menu" : "help_m", -1, title("Help"));
     form_.add_menu("instructions_menu", -1, "Game Instructions", &help).on_click = [this] {

@@ -79,7 +79,8 @@ void Solartz::lay_out_board() {
         panel.show();
         panel.send_to_back();
         Image& picture = *c_.Image1[at(i)];
-        picture.move(left + 18, top + 30, 102, 102);
+        // Square, centred, and clear of the frame's bottom edge.
+        picture.move(left + 20, top + 30, 99, 99);
         picture.set_stretch(true);
         picture.hide();
     }

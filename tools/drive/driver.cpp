@@ -56,6 +56,28 @@ bool split_index(const std::string& part, std::string& name, int& index) {
     return !name.empty();
 }
 
+// "FORM FILE.png [SCALE]": the file name runs to the end of the line, or to
+// the last blank when a number follows it.
+bool split_shot(const std::string& text, std::string& form, std::string& file, double& scale) {
+    auto space = text.find(' ');
+    if (space == std::string::npos) return false;
+    form = text.substr(0, space);
+    file = text.substr(space + 1);
+    scale = 1.0;
+    auto last = file.rfind(' ');
+    if (last != std::string::npos) {
+        std::string number = file.substr(last + 1);
+        double value = 0;
+        auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (result.ec == std::errc {} && result.ptr == number.data() + number.size()) {
+            if (!(value >= 0.25 && value <= 8)) return false;
+            scale = value;
+            file.erase(last);
+        }
+    }
+    return !form.empty() && !file.empty();
+}
+
 std::vector<std::string> split_dots(const std::string& ref) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -388,11 +410,13 @@ std::string Driver::command(const std::string& verb, const std::string& rest) {
     if (verb == "ended") return desktop_->ended() ? "true" : "false";
     if (verb == "shot") {
         std::string form_name, file;
-        if (!split_last(rest, form_name, file)) return "error: shot needs FORM and FILE.png";
+        double scale = 1.0;
+        if (!split_shot(rest, form_name, file, scale))
+            return "error: shot needs FORM, FILE.png and an optional SCALE from 0.25 to 8";
         Form* form = form_named(form_name, error);
         if (!form) return "error: " + error;
         if (!form->loaded()) return "error: form " + form_name + " is not loaded";
-        if (!save_form_png(*form, file, error)) return "error: " + error;
+        if (!save_form_png(*form, file, error, scale)) return "error: " + error;
         return "ok";
     }
     if (verb == "quit") {

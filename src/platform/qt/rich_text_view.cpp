@@ -1,6 +1,7 @@
 #include "platform/qt/rich_text_view.h"
 
 #include "platform/controls.h"
+#include "platform/qt/canvas.h"
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/windowed_views.h"
@@ -92,6 +93,7 @@ void RichTextView::fill() {
     DocumentText doc = layout_document_text(content.text);
     position_ = std::move(doc.position);
     const Font& base = box_.font();
+    const Stage& stage = stage_of(*this);
     const auto length = static_cast<int>(doc.text.size());
 
     // A paragraph takes the alignment of its first character.
@@ -113,8 +115,8 @@ void RichTextView::fill() {
     // by run made Qt lay it out again after every run.
     auto* built = new QTextDocument(this);
     built->setUndoRedoEnabled(false);
-    built->setDocumentMargin(2);
-    built->setDefaultFont(to_qfont(base));
+    built->setDocumentMargin(2 * stage.scale);
+    built->setDefaultFont(stage.to_view(to_qfont(base)));
     QTextCursor cursor(built);
     cursor.beginEditBlock();
     cursor.setBlockFormat(block_format(0));
@@ -129,8 +131,8 @@ void RichTextView::fill() {
             if (f.font >= 0 && f.font < static_cast<int>(content.fonts.size()))
                 family = content.fonts[static_cast<std::size_t>(f.font)];
             const double points = f.half_points > 0 ? f.half_points / 2.0 : base.size;
-            format.setFont(to_qfont(family, points, f.bold || base.bold, f.italic,
-                                    f.underline || base.underline));
+            format.setFont(stage.to_view(to_qfont(family, points, f.bold || base.bold, f.italic,
+                                                  f.underline || base.underline)));
             format.setForeground(f.color >= 0 ? to_qcolor(f.color) : QColor(Qt::black));
         }
         if (made.size() < 64) made.emplace_back(f, format);
@@ -172,7 +174,7 @@ void RichTextView::place_caret() {
 void RichTextView::sync() {
     if (box_.right_margin() > 0) {
         setLineWrapMode(QTextEdit::FixedPixelWidth);
-        setLineWrapColumnOrWidth(box_.right_margin());
+        setLineWrapColumnOrWidth(stage_of(*this).to_view(box_.right_margin()));
     } else {
         setLineWrapMode(QTextEdit::WidgetWidth);
     }
@@ -181,8 +183,9 @@ void RichTextView::sync() {
     setPalette(p);
     // A hidden box (the help window's three other pages) is filled once it
     // is shown.
-    if (box_.visible() && (!filled_ || shown_serial_ != box_.content_serial() ||
-                           document()->defaultFont() != to_qfont(box_.font())))
+    if (box_.visible() &&
+        (!filled_ || shown_serial_ != box_.content_serial() ||
+         document()->defaultFont() != stage_of(*this).to_view(to_qfont(box_.font()))))
         fill();
     if (filled_ && box_.caret_serial() != shown_caret_serial_) {
         shown_caret_serial_ = box_.caret_serial();
