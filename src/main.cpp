@@ -98,9 +98,7 @@ int main(int argc, char** argv) {
     cosmo::QtHost host;
     // The windows are scaled to fit the screen unless the player chose their
     // original size, in an earlier game or on the command line.
-    host.start_at_original_size(
-        QCoreApplication::arguments().contains(QStringLiteral("--original-size")) ||
-        cosmo::remembered_original_size());
+    host.start_at_original_size(line.original_size || cosmo::remembered_original_size());
     cosmo::Desktop desktop {host};
     host.attach(desktop);
     cosmo::App app {desktop};
