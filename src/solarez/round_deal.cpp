@@ -63,36 +63,11 @@ void deal_all_universe(DealCursor& cursor, std::array<int, 61>& subject_used,
 
 } // namespace
 
-int RoundDeal::subject_index_at(int board_index) const {
-    for (int k = 1; k <= 3; ++k)
-        if (card_a_pos[static_cast<std::size_t>(k)] == board_index + 1 ||
-            card_b_pos[static_cast<std::size_t>(k)] == board_index + 1)
-            return k;
-    return 0;
-}
-
 void deal_subjects(DealCursor& cursor, std::array<int, 61>& subject_used,
                    const Catalogue& catalogue, int subject_area, const DrawFn& draw,
                    RoundDeal& deal) {
-    if (subject_area == 0)
-        deal_all_universe(cursor, subject_used, catalogue, draw, deal);
-    else
-        deal_from_category(cursor.used_count, cursor.last_round, subject_used, catalogue,
-                           subject_area, draw, deal.round_subject);
-    if (cursor.last_round == 1) cursor.used_count = 0;
-}
-
-void deal_positions(const DrawFn& draw, RoundDeal& deal) {
-    draw_permutation(draw, deal.position_perm);
-    for (std::size_t k = 1; k <= 3; ++k) {
-        deal.card_a_pos[k] = deal.position_perm[k];
-        deal.card_b_pos[k] = deal.position_perm[k + 3];
-    }
-}
-
-void deal_bonus_subject(const DrawFn& draw, RoundDeal& deal) {
-    int k = std::clamp(draw(3), 1, 3);
-    deal.zany_subject = deal.round_subject[static_cast<std::size_t>(k)];
+    deal_area_subjects(cursor, subject_used, catalogue, subject_area, draw, deal,
+                       deal_all_universe);
 }
 
 void deal_clues(const Catalogue& catalogue, int level, int game_type, const DrawFn& draw,

@@ -27,15 +27,6 @@ bool Solarez::is_level_6() const {
     return state().game_type == 5;
 }
 
-void Solarez::set_card_pointer(int p, int pointer) {
-    cosmo::set_card_pointer(c_, p, pointer);
-}
-
-void Solarez::set_all_card_pointers(int pointer) {
-    for (int p = 0; p < 6; ++p)
-        set_card_pointer(p, pointer);
-}
-
 // Places the six cards in their design positions, every frame shown.
 void Solarez::set_up_board() {
     for (int p = 0; p < 6; ++p) {

@@ -32,22 +32,6 @@ Font name_font(const std::string& name) {
 
 } // namespace
 
-void Solartz::set_card_pointer(int p, int pointer) {
-    cosmo::set_card_pointer(c_, p, pointer);
-}
-
-void Solartz::set_all_card_pointers(int pointer) {
-    for (int p = 0; p < 12; ++p)
-        set_card_pointer(p, pointer);
-}
-
-void Solartz::hide_card(int p) {
-    c_.Image1[at(p)]->hide();
-    c_.capsule_title[at(p)]->hide();
-    c_.capsule_title_background[at(p)]->hide();
-    c_.card_border_shape[at(p)]->hide();
-}
-
 // The twelve card places in four columns and three rows, every card shown
 // empty and clickable.
 void Solartz::lay_out_board() {
