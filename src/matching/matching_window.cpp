@@ -35,7 +35,11 @@ bool MatchingWindow::on_query_unload(bool) {
 }
 
 bool MatchingWindow::sound_on() const {
-    return state().sound_on == -1;
+    return state().sound_is_on();
+}
+
+GameType MatchingWindow::game_type() const {
+    return static_cast<GameType>(state().game_type);
 }
 
 void MatchingWindow::reset_game_from_menu() {

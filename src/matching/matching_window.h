@@ -2,6 +2,7 @@
 
 #include "matching/bonus_question.h"
 #include "matching/deal_draws.h"
+#include "matching/game_tables.h"
 #include "matching/matching_controls.h"
 #include "matching/round_scoring.h"
 #include "matching/round_stages.h"
@@ -86,6 +87,8 @@ class MatchingWindow : public AppForm {
     void wire_handlers(MatchingControls& c);
 
     bool sound_on() const;
+    // The game type of the round, from the program-wide variable.
+    GameType game_type() const;
     // Level menu or subject menu: the game so far is dropped.
     void reset_game_from_menu();
 

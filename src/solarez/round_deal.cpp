@@ -1,6 +1,7 @@
 #include "solarez/round_deal.h"
 
 #include "content/catalogue.h"
+#include "matching/game_tables.h"
 
 #include <algorithm>
 
@@ -79,7 +80,8 @@ void deal_clues(const Catalogue& catalogue, int level, int game_type, const Draw
         pick = draw(n);
         // Level 1 shows no clue on the board; the review shows one of the first two.
         if (level == 1) pick = std::min(draw(2), std::max(n, 1));
-        if (game_type == 5) draw_two_clues(draw, n, pick, pick_2);
+        if (static_cast<GameType>(game_type) == GameType::clue_pairs)
+            draw_two_clues(draw, n, pick, pick_2);
     }
 }
 

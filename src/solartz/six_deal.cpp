@@ -1,6 +1,7 @@
 #include "solartz/six_deal.h"
 
 #include "content/catalogue.h"
+#include "matching/game_tables.h"
 #include "platform/index.h"
 
 #include <algorithm>
@@ -92,7 +93,8 @@ void deal_six_clues(const Catalogue& catalogue, int game_type, const DrawFn& dra
     for (int k = 1; k <= 6; ++k) {
         const int n = clue_count(catalogue, deal.round_subject[at(k)]);
         deal.clue_pick[at(k)] = std::clamp(draw(std::max(n, 1)), 1, std::max(n, 1));
-        if (game_type == 5) draw_two_clues(draw, n, deal.clue_pick[at(k)], deal.clue_pick_2[at(k)]);
+        if (static_cast<GameType>(game_type) == GameType::clue_pairs)
+            draw_two_clues(draw, n, deal.clue_pick[at(k)], deal.clue_pick_2[at(k)]);
     }
 }
 

@@ -93,7 +93,7 @@ void Solartz::on_load() {
 }
 
 bool Solartz::is_level_7() const {
-    return state().game_type == 5;
+    return game_type() == GameType::clue_pairs;
 }
 
 } // namespace cosmo
