@@ -155,7 +155,7 @@ void NameForm::sign_in_new_player() {
                "Name");
         return;
     }
-    if (s.sound_on == -1) play_musica_cue(desktop());
+    if (s.sound_is_on()) play_musica_cue(desktop());
     s.player_name = typed;
     s.player_first_name = first_name_of(typed);
     s.leaving_by_program = -1;
@@ -168,7 +168,7 @@ void NameForm::sign_in_returning_player() {
     // With no entry selected there is no name to take: the key does nothing.
     if (player_name_list_->list_index() < 0) return;
     ProgramState& s = state();
-    if (s.sound_on == -1) play_musica_cue(desktop());
+    if (s.sound_is_on()) play_musica_cue(desktop());
     const std::string picked = player_name_list_->text();
     if (!is_storable_name(picked) && !play_without_saving()) return;
     s.player_name = picked;
@@ -181,7 +181,7 @@ void NameForm::sign_in_returning_player() {
 }
 
 void NameForm::exit_clicked() {
-    if (state().sound_on == -1) play_musica_cue(desktop());
+    if (state().sound_is_on()) play_musica_cue(desktop());
     if (ask_quit(session())) show_good_bye(session());
 }
 

@@ -117,8 +117,8 @@ void GameMenus::set_check_marks() {
     for (int j = 0; j < 6; ++j)
         if (subject_menu_[static_cast<unsigned>(j)])
             subject_menu_[static_cast<unsigned>(j)]->set_checked(j == s.current_subject);
-    if (sound_menu_[0]) sound_menu_[0]->set_checked(s.sound_on == -1);
-    if (sound_menu_[1]) sound_menu_[1]->set_checked(s.sound_on != -1);
+    if (sound_menu_[0]) sound_menu_[0]->set_checked(s.sound_is_on());
+    if (sound_menu_[1]) sound_menu_[1]->set_checked(!s.sound_is_on());
 }
 
 void GameMenus::choose_level(int index) {
@@ -140,7 +140,7 @@ void GameMenus::choose_subject(int index) {
 }
 
 void GameMenus::choose_sound(int index) {
-    session_.state.sound_on = index == 0 ? -1 : 0;
+    session_.state.set_sound(index == 0);
     set_check_marks();
 }
 

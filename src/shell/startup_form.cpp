@@ -145,7 +145,7 @@ void StartupForm::on_load() {
 
     s.current_level = 1;
     s.current_subject = 1;
-    s.sound_on = -1;
+    s.set_sound(true);
     ensure_and_scan_players(s, desktop());
 
     show();
