@@ -5,6 +5,7 @@
 #include "app/startup_form.h"
 #include "app/welcome_form.h"
 #include "game_a/solartz.h"
+#include "game_b/card_text.h"
 #include "game_b/solarez.h"
 #include "iq_test/solar_iq.h"
 #include "platform/desktop.h"
@@ -28,6 +29,13 @@ App::App(Desktop& desktop_)
 App::~App() = default;
 
 void App::start() {
+    // A screen reader names a subject's picture by the subject.
+    desktop.describe_picture = [this](const std::string& file) -> std::string {
+        for (int subject = 1; subject < static_cast<int>(state.catalogue.subject_names.size());
+             ++subject)
+            if (subject_picture(subject) == file) return subject_name(state.catalogue, subject);
+        return {};
+    };
     Desktop::EventScope scope {desktop};
     startup_form->load();
 }

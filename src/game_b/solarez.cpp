@@ -25,6 +25,7 @@ void Solarez::build() {
 
     wire_card_clicks(c_.capsule_title, c_.Image1, 7,
                      [this](int i, const Control& clicked) { card_click(i, clicked); });
+    tell_card_picks(c_);
     wire_indexed_clicks(c_.correct_choice, [this](int j) { name_click(j); });
     wire_indexed_clicks(c_.command_facts, [this](int j) { open_essay_view(j); });
     wire_round_handlers(c_, {[this] { continue_click(); }, [this] { play_again_click(); },

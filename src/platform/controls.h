@@ -106,6 +106,17 @@ class Control {
     // Writes every property by its driver name.
     virtual void describe(PropertyWriter& out) const;
 
+    // Two controls that show one card (its title and its picture) are one
+    // stop of the keyboard focus and one object for a screen reader.
+    void share_focus_with(Control& other) {
+        focus_partner_ = &other;
+        other.focus_partner_ = this;
+    }
+    Control* focus_partner() const { return focus_partner_; }
+    // Tells a screen reader whether the card is the one picked; unset for
+    // controls that are never picked.
+    std::function<bool()> is_chosen;
+
   protected:
     template <typename T, typename V> void assign(T& field, V&& value) {
         if (field == value) return;
@@ -130,6 +141,7 @@ class Control {
     std::string tag_;
     int mouse_pointer_ = pointer_default;
     int z_ = 0;
+    Control* focus_partner_ = nullptr;
 };
 
 // Shared by the controls that show text in a font and colours.

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "json_writer.h"
+#include "key_command.h"
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/qt/offscreen_shot.h"
@@ -312,6 +313,7 @@ std::string Driver::command(const std::string& verb, const std::string& rest) {
         control->key_press(static_cast<int>(code));
         return "ok";
     }
+    if (verb == "keydown") return keydown_command(*desktop_, rest);
     if (verb == "type") {
         auto space = rest.find(' ');
         std::string ref = rest.substr(0, space);

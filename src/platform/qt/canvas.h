@@ -35,6 +35,12 @@ class Canvas : public QWidget {
     QCursor pointer_at(QPoint point) const;
     // Shows the pointer for where the mouse is now, after the model changed.
     void refresh_pointer();
+    // Moves the focus ring to where the window's focus is now.
+    void sync_focus_ring();
+    QRect focus_ring() const { return ring_; }
+
+    Form& form() const { return form_; }
+    bool detached() const { return detached_; }
 
     std::function<void(Control&)> on_click;
     std::function<void(Control&)> on_dblclick;
@@ -58,6 +64,7 @@ class Canvas : public QWidget {
     bool swallow_release_ = false;
     bool detached_ = false;
     int shown_pointer_ = -1;
+    QRect ring_;
 };
 
 } // namespace cosmo

@@ -60,6 +60,10 @@ class FormWindow : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The game's focus order moves the focus, not the toolkit's.
+    bool focusNextPrevChild(bool) override { return true; }
 
   private:
     struct View {
@@ -79,6 +83,12 @@ class FormWindow : public QWidget {
     void sync_widget(Control& control, View& view);
     void raise_windowed();
     void place();
+    // Keys that move the focus, press or leave go to the game; false for a
+    // key the focused control types or uses itself.
+    bool take_nav_key(QKeyEvent* event, const Control* focused_view);
+    const Control* control_of(const QObject* view) const;
+    // The toolkit's focus follows the game's.
+    void sync_focus();
 
     Form& form_;
     PictureCache& pictures_;
@@ -92,6 +102,7 @@ class FormWindow : public QWidget {
     std::string shown_picture_;
     int shown_back_color_ = -1;
     QRect shown_frame_;
+    const Control* shown_focus_ = nullptr;
 };
 
 } // namespace cosmo
