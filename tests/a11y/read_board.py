@@ -53,7 +53,7 @@ def outside(build_dir):
 def start_x_server():
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""
@@ -164,8 +164,8 @@ def inside(build_dir):
             if app is None:
                 return None
             found = [n for n in walk(app)
-                     if n.getState().contains(pyatspi.STATE_CHECKABLE)
-                     and n.getRoleName() in ("push button", "toggle button", "check box")]
+                     if n.getRoleName() in ("push button", "toggle button", "check box")
+                     and n.description.startswith("card")]
             return found if len(found) >= 6 else None
 
         board = wait_for("the board's cards", cards, 30)
@@ -182,6 +182,14 @@ def inside(build_dir):
             counts[name] = counts.get(name, 0) + 1
         if sorted(counts.values()) != [2, 2, 2]:
             problems.append("expected three subjects named twice each, read %s" % counts)
+        # Pressing a card as a screen reader does picks it, and the reader hears so.
+        first = board[0]
+        first.queryAction().doAction(0)
+        try:
+            wait_for("the pressed card to read as chosen",
+                     lambda: first.description == "card, chosen" or None, 10)
+        except RuntimeError:
+            problems.append("a pressed card reads %r, not as chosen" % first.description)
         if problems:
             print("FAILED: " + "; ".join(problems))
             return 1
@@ -189,6 +197,12 @@ def inside(build_dir):
         return 0
     except RuntimeError as fault:
         print("FAILED: %s" % fault)
+        print("the tree as read:")
+        try:
+            for node in walk(application()):
+                print("  %s %r" % (node.getRoleName(), node.name))
+        except Exception as error:  # the program may be gone
+            print("  (unreadable: %s)" % error)
         return 1
     finally:
         if game is not None and game.poll() is None:

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,8 @@ TEST(Accessibility, ChosenCardAndFocusShowInTheState) {
     ASSERT_NE(giant, nullptr);
     EXPECT_TRUE(giant->state().checked);
     EXPECT_TRUE(giant->state().focused);
-    EXPECT_EQ(giant->text(QAccessible::Description), "chosen");
+    EXPECT_EQ(giant->text(QAccessible::Description), "card, chosen");
+    EXPECT_EQ(named(children, "Mars, Picture")->text(QAccessible::Description), "card");
     QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(&r.window->canvas());
     EXPECT_EQ(canvas->focusChild(), giant);
 }
@@ -96,6 +98,20 @@ TEST(Accessibility, ACardThatGoesIsNoLongerRead) {
     EXPECT_EQ(mars->text(QAccessible::Name), "") << "an old handle reads nothing, safely";
     r.form.unload();
     EXPECT_FALSE(mars->isValid());
+}
+
+TEST(Accessibility, TextPutInByAnAssistiveToolReachesTheGame) {
+    RenderedForm r {true};
+    auto* text = qobject_cast<QLineEdit*>(r.window->view_of(r.form.control("name_text")));
+    ASSERT_NE(text, nullptr);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(text);
+    ASSERT_NE(iface, nullptr);
+    ASSERT_NE(iface->editableTextInterface(), nullptr);
+    iface->editableTextInterface()->insertText(0, QStringLiteral("Ada"));
+    EXPECT_EQ(static_cast<TextBox&>(r.form.control("name_text")).text(), "Ada");
+    EXPECT_EQ(r.form.events, (std::vector<std::string> {"change Ada"}));
+    r.sync(); // the text the game shows does not come back as a change
+    EXPECT_EQ(r.form.events.size(), 1u);
 }
 
 } // namespace

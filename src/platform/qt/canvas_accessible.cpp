@@ -90,7 +90,10 @@ class PaintedControlAccessible : public QAccessibleInterface, public QAccessible
         case QAccessible::Value:
             return to_qstring(r->value);
         case QAccessible::Description:
-            return r->chosen ? QStringLiteral("chosen") : QString();
+            // Readers say what the thing is after its name: a card, and
+            // whether it is the one picked.
+            if (r->role != ReadingRole::card) return {};
+            return r->chosen ? QStringLiteral("card, chosen") : QStringLiteral("card");
         default:
             return {};
         }

@@ -59,8 +59,11 @@ void ButtonView::sync() {
 
 TextBoxView::TextBoxView(TextBox& box, const ViewLink& link, QWidget* parent)
     : QLineEdit(parent), box_ {box}, link_ {link} {
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+    // Typed text, and text that assistive tools put in, reach the game; the
+    // text the game itself shows does not come back as a change.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         std::string value = from_qstring(text);
+        if (value == box_.text()) return;
         link_.dispatch([this, value] { box_.set_text(value); });
     });
 }
