@@ -199,6 +199,21 @@ TEST_F(Board, KeysWithoutAFocusReachTheWindowsOwnHandler) {
               (std::vector<std::string> {"form key 13", "form key 32", "form key 27"}));
 }
 
+TEST_F(Board, TabPassesABackgroundBoxAndEnterFindsTheDefaultButton) {
+    form.find("name_textbox")->set_tab_stop(false);
+    press(NavKey::tab);
+    EXPECT_EQ(form.focus(), "names_list");
+    form.set_focus(nullptr);
+    press(NavKey::enter);
+    static_cast<CommandButton*>(form.find("go_command"))->set_default(true);
+    press(NavKey::enter);
+    press(NavKey::space); // Space presses only a focused control
+    form.find("go_command")->hide();
+    press(NavKey::enter); // a hidden default button is not pressed
+    EXPECT_EQ(form.events, (std::vector<std::string> {"form key 13", "click go_command",
+                                                      "form key 32", "form key 13"}));
+}
+
 TEST_F(Board, TextAndListBoxesKeepTheirOwnKeys) {
     form.set_focus(form.find("name_textbox"));
     press(NavKey::space);

@@ -42,7 +42,8 @@ void sort_reading_order(std::vector<Control*>& stops) {
 }
 
 bool is_windowed_stop(const Control& control) {
-    return is_windowed_kind(control.kind()) && control.visible() && control.enabled();
+    return is_windowed_kind(control.kind()) && control.visible() && control.enabled() &&
+           control.tab_stop();
 }
 
 bool is_painted_stop(const Control& control) {

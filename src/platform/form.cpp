@@ -120,10 +120,20 @@ void Form::key_down(NavKey key) {
         return;
     case NavKey::enter:
     case NavKey::space:
-        if (focus)
+        if (focus) {
             press_focused(*focus, key);
-        else
-            on_key_press(nav_key_code(key));
+            return;
+        }
+        if (key == NavKey::enter) {
+            for (const auto& c : controls_) {
+                auto* button = dynamic_cast<CommandButton*>(c.get());
+                if (button && button->is_default() && button->visible() && button->enabled()) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        on_key_press(nav_key_code(key));
         return;
     case NavKey::escape:
         on_escape();

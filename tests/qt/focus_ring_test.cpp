@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -129,6 +130,17 @@ TEST(FocusKeysInTheWindow, TabArrowsAndEnterWorkOnTheCanvasAndOnAButton) {
     EXPECT_EQ(r.form.focused(), &r.form.button());
     press(button_view, Qt::Key_Return);
     EXPECT_EQ(r.form.events, (std::vector<std::string> {"card 1", "card 1", "key 27", "continue"}));
+}
+
+TEST(FocusKeysInTheWindow, F10OpensTheFirstMenu) {
+    RenderedForm r {true};
+    QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    QApplication::sendEvent(r.window.get(), &f10);
+    ASSERT_NE(r.window->menu_bar(), nullptr);
+    ASSERT_NE(r.window->menu_bar()->activeAction(), nullptr);
+    EXPECT_EQ(r.window->menu_bar()->activeAction()->text(), "&File");
+    EXPECT_TRUE(r.form.events.empty());
+    r.window->menu_bar()->setActiveAction(nullptr);
 }
 
 } // namespace

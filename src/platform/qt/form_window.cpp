@@ -169,6 +169,8 @@ bool FormWindow::take_nav_key(QKeyEvent* event, const Control* focused_view) {
 }
 
 bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && open_menu_bar(*static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::KeyPress && take_nav_key(static_cast<QKeyEvent*>(event), nullptr))
         return true;
     if (event->type() == QEvent::WindowActivate) {
@@ -179,8 +181,23 @@ bool FormWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+bool FormWindow::open_menu_bar(const QKeyEvent& event) {
+    // F10 opens the first menu, as on the desktops: the arrows and Enter go on from there.
+    if (event.key() != Qt::Key_F10 || event.modifiers() != Qt::NoModifier || !menu_bar_)
+        return false;
+    const QList<QAction*> titles = menu_bar_->actions();
+    auto first = std::find_if(titles.begin(), titles.end(),
+                              [](QAction* a) { return a->isVisible() && a->isEnabled(); });
+    if (first == titles.end()) return false;
+    menu_bar_->setActiveAction(*first);
+    return true;
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     const Control* control = control_of(watched);
+    if (control && link_.live() && event->type() == QEvent::KeyPress &&
+        open_menu_bar(*static_cast<QKeyEvent*>(event)))
+        return true;
     if (control && link_.live()) {
         if (event->type() == QEvent::KeyPress &&
             take_nav_key(static_cast<QKeyEvent*>(event), control))

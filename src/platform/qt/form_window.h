@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 
+class QKeyEvent;
 class QMenuBar;
 class QTimer;
 
@@ -87,6 +88,7 @@ class FormWindow : public QWidget {
     // key the focused control types or uses itself.
     bool take_nav_key(QKeyEvent* event, const Control* focused_view);
     const Control* control_of(const QObject* view) const;
+    bool open_menu_bar(const QKeyEvent& event);
     // The toolkit's focus follows the game's.
     void sync_focus();
 

@@ -51,6 +51,7 @@ ButtonView::ButtonView(CommandButton& button, const ViewLink& link, PictureCache
 void ButtonView::sync() {
     QString caption = to_qstring(button_.caption());
     if (text() != caption) setText(caption);
+    setDefault(button_.is_default());
     setFont(to_qfont(button_.font()));
     set_colors(*this, QPalette::Button, button_.back_color(), QPalette::ButtonText,
                button_.fore_color());
