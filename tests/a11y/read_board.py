@@ -114,12 +114,17 @@ def inside(build_dir):
     game = None
     try:
         program = copy_program(build_dir, work)
+        # A home of its own: nothing of the test reaches the real player's folders.
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        env.pop("WAYLAND_DISPLAY", None)
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", HOME=work,
+                   XDG_DATA_HOME=os.path.join(work, "data"),
+                   XDG_CONFIG_HOME=os.path.join(work, "config"))
+        for name in ("WAYLAND_DISPLAY", "COSMOLARK_PLAYER_FILE"):
+            env.pop(name, None)
         os.environ["DISPLAY"] = display
-        game = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.PIPE)
+        game = subprocess.Popen(
+            [program, "--player-file", os.path.join(work, "players.txt")], env=env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
         def application():
             desktop = pyatspi.Registry.getDesktop(0)
