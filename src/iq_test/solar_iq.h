@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/app_form.h"
-#include "game_a/game_menus.h"
 #include "iq_test/question_deal.h"
 #include "iq_test/solar_iq_controls.h"
+#include "session/app_form.h"
+#include "session/game_menus.h"
 
 namespace cosmo {
 
@@ -14,7 +14,7 @@ namespace cosmo {
 // questions; the members below are its module state and survive the reloads.
 class SolarIq : public AppForm {
   public:
-    explicit SolarIq(App& app);
+    explicit SolarIq(Session& session);
 
     // Module state of the test: zero at program start.
     struct TestState {
@@ -32,6 +32,8 @@ class SolarIq : public AppForm {
     void build() override;
     void on_load() override;
     bool on_query_unload(bool by_user) override;
+    // Escape asks the close box's question.
+    void on_escape() override { close_by_user(); }
 
   private:
     // Question build (solar_iq.cpp).
