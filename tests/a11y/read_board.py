@@ -130,7 +130,15 @@ def inside(build_dir):
             desktop = pyatspi.Registry.getDesktop(0)
             for i in range(desktop.childCount):
                 app = desktop.getChildAtIndex(i)
-                if app is not None and app.name == "cosmolark":
+                if app is None:
+                    continue
+                # Found by its process, whatever name the program gives itself.
+                try:
+                    if app.get_process_id() == game.pid:
+                        return app
+                except Exception:
+                    pass
+                if "cosmolark" in (app.name or "").lower():
                     return app
             return None
 
