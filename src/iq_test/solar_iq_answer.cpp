@@ -31,7 +31,7 @@ void SolarIq::answer_click(int i, const Control& clicked) {
 
 // The chosen card crossed out beside the right one in its ring.
 void SolarIq::show_wrong_answer(int i) {
-    if (state().sound_on == -1) play_error_cue(desktop());
+    if (state().sound_is_on()) play_error_cue(desktop());
 
     Shape& frame_1 = *c_.card_border_shape[1];
     c_.Big_red_X->move(frame_1.left() - 8, frame_1.top() - 6);
@@ -85,7 +85,7 @@ void SolarIq::show_right_answer() {
 
     c_.reward->set_font_size(10);
     c_.reward->show();
-    if (state().sound_on == -1) play_drawn_praise_cue(desktop());
+    if (state().sound_is_on()) play_drawn_praise_cue(desktop());
     c_.reward->set_caption("!!!   CORRECT   !!!");
     test_.iq_score += iq_points_per_answer;
     c_.total_game_score_label->set_caption("Total Score " + std::to_string(test_.iq_score));

@@ -8,6 +8,10 @@
 
 namespace cosmo {
 
+// The sound switch as the program-wide variable keeps it.
+inline constexpr int sound_switch_on = -1;
+inline constexpr int sound_switch_off = 0;
+
 // The variables through which windows hand over to each other, with their
 // start values, plus the content tables read at start-up.
 struct ProgramState {
@@ -19,7 +23,7 @@ struct ProgramState {
     std::array<int, 61> subject_used {};
     std::array<int, 61> chosen_item {};
     int game_score = 0;
-    int sound_on = -1;
+    int sound_on = sound_switch_on;
     int help_topic = 0;
     int leaving_by_program = 0;
     std::string player_name;
@@ -33,6 +37,9 @@ struct ProgramState {
     bool player_file_warning_shown = false;
 
     Catalogue catalogue;
+
+    bool sound_is_on() const { return sound_on == sound_switch_on; }
+    void set_sound(bool on) { sound_on = on ? sound_switch_on : sound_switch_off; }
 };
 
 } // namespace cosmo

@@ -89,21 +89,28 @@ TEST(FocusRing, GoesRoundAFocusedButton) {
     EXPECT_EQ(image.pixelColor(350, 230 + 30 + 4).name(), ring_yellow.name());
 }
 
-TEST(FocusRing, ScreenshotsShowIt) {
-    RenderedBoard r;
-    r.focus(&r.form.card(1));
+// The yellow pixels of the board's screenshot at a scale.
+int yellow_in_shot(const Form& form, double scale) {
     QTemporaryDir dir;
     const std::string file = dir.filePath("shot.png").toStdString();
     std::string error;
-    ASSERT_TRUE(save_form_png(r.form, file, error)) << error;
+    EXPECT_TRUE(save_form_png(form, file, error, scale)) << error;
     QImage shot(QString::fromStdString(file));
-    ASSERT_FALSE(shot.isNull());
-    // The shot shows the ring thick on all four sides.
     int yellow = 0;
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
             if (shot.pixelColor(x, y) == ring_yellow) ++yellow;
-    EXPECT_GT(yellow, 4 * 3 * 140);
+    return yellow;
+}
+
+TEST(FocusRing, ScreenshotsShowItAtScaleOneAndTwo) {
+    RenderedBoard r;
+    r.focus(&r.form.card(1));
+    // Thick on all four sides at scale 1; at scale 2 twice as thick and long.
+    const int at_one = yellow_in_shot(r.form, 1.0);
+    EXPECT_GT(at_one, 4 * 3 * 140);
+    const int at_two = yellow_in_shot(r.form, 2.0);
+    EXPECT_GT(at_two, 3 * at_one);
 }
 
 // Keys pressed in the real window go through the game's focus order.

@@ -106,6 +106,7 @@ class PaintedControlAccessible : public QAccessibleInterface, public QAccessible
         QRect r = control_rect(*c);
         if (const Control* partner = c->focus_partner(); partner && partner->visible())
             r = r.united(control_rect(*partner));
+        r = canvas_->stage().to_view(r);
         return QRect(canvas_->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override {

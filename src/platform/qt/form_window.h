@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/qt/event_sink.h"
+#include "platform/qt/stage.h"
 
 #include <QImage>
 #include <QRect>
@@ -51,6 +52,11 @@ class FormWindow : public QWidget {
     void resume();
     bool detached() const { return link_.detached; }
 
+    // Places and draws the window on a new stage (scale and virtual screen)
+    // from the next sync on.
+    void set_stage(const Stage& stage);
+    const Stage& stage() const { return stage_; }
+
     Canvas& canvas() const { return *canvas_; }
     QMenuBar* menu_bar() const { return menu_bar_; }
     // The widget that shows a windowed control, nullptr for the others.
@@ -60,6 +66,7 @@ class FormWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,6 +98,7 @@ class FormWindow : public QWidget {
     bool open_menu_bar(const QKeyEvent& event);
     // The toolkit's focus follows the game's.
     void sync_focus();
+    void scale_menu_font();
 
     Form& form_;
     PictureCache& pictures_;
@@ -105,6 +113,8 @@ class FormWindow : public QWidget {
     int shown_back_color_ = -1;
     QRect shown_frame_;
     const Control* shown_focus_ = nullptr;
+    Stage stage_;
+    bool watching_screen_ = false;
 };
 
 } // namespace cosmo
