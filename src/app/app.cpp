@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "iq_test/solar_iq.h"
+#include "matching/card_text.h"
 #include "platform/desktop.h"
 #include "players/name_form.h"
 #include "players/show_scores_form.h"
@@ -54,6 +55,13 @@ Form& App::window(WindowName which) {
 }
 
 void App::start() {
+    // A screen reader names a subject's picture by the subject.
+    desktop.describe_picture = [this](const std::string& file) -> std::string {
+        for (int subject = 1; subject < static_cast<int>(state.catalogue.subject_names.size());
+             ++subject)
+            if (subject_picture(subject) == file) return subject_name(state.catalogue, subject);
+        return {};
+    };
     Desktop::EventScope scope {desktop};
     startup_form->load();
 }

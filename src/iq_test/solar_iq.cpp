@@ -30,6 +30,7 @@ void SolarIq::build() {
         title.on_click = [this, i, &title] { answer_click(i, title); };
         Image& picture = *c_.Image1[at(i)];
         picture.on_click = [this, i, &picture] { answer_click(i, picture); };
+        title.share_focus_with(picture);
     }
     c_.CONTINUE_COMMAND->on_click = [this] { continue_click(); };
 }

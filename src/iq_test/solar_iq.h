@@ -32,6 +32,8 @@ class SolarIq : public AppForm {
     void build() override;
     void on_load() override;
     bool on_query_unload(bool by_user) override;
+    // Escape asks the close box's question.
+    void on_escape() override { close_by_user(); }
 
   private:
     // Question build (solar_iq.cpp).

@@ -124,6 +124,7 @@ SolarIqControls build_solar_iq_controls(Form& form) {
     c.CONTINUE_COMMAND->hide();
 
     c.fact_list_background = &form.add_text_box("fact_list_background");
+    c.fact_list_background->set_tab_stop(false);
     c.fact_list_background->move(0, 0, 363, 440);
     c.fact_list_background->set_back_color(backdrop);
     c.fact_list_background->hide();

@@ -60,6 +60,7 @@ void build_round_end(Form& form, MatchingControls& c) {
 
 void build_essay_frame_and_timers(Form& form, MatchingControls& c) {
     c.fact_list_background = &form.add_text_box("fact_list_background");
+    c.fact_list_background->set_tab_stop(false);
     c.fact_list_background->move(0, 0, 363, 440);
     c.fact_list_background->set_back_color(essay_backdrop);
     c.fact_list_background->hide();

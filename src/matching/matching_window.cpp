@@ -26,12 +26,37 @@ void MatchingWindow::build_frame() {
 
 void MatchingWindow::wire_handlers(MatchingControls& c) {
     wire_round_handlers(c, {[this] { continue_click(); }, [this] { play_again_click(); },
-                            [this] { close_essay_view(); }, [this] { timer1_tick(); },
-                            [this] { timer2_tick(); }});
+                            [this] {
+                                close_essay_view();
+                                essay_view_closed();
+                            },
+                            [this] { timer1_tick(); }, [this] { timer2_tick(); }});
 }
 
 bool MatchingWindow::on_query_unload(bool) {
     return confirm_close(session());
+}
+
+void MatchingWindow::on_escape() {
+    if (controls().Command_off->visible()) {
+        controls().Command_off->click();
+        return;
+    }
+    close_by_user();
+}
+
+void MatchingWindow::essay_view_opened(int j) {
+    if (!controls().Command_off->visible()) return; // the view did not open
+    essay_opener_ = j;
+    Control* essay = find("fact_list_rich");
+    if (!essay) essay = find("fact_list_rich", 0);
+    set_focus(essay && essay->visible() ? essay : controls().Command_off);
+}
+
+void MatchingWindow::essay_view_closed() {
+    Control* opener = essay_opener_ >= 0 ? find("command_facts", essay_opener_) : nullptr;
+    essay_opener_ = -1;
+    if (opener && opener->visible()) set_focus(opener);
 }
 
 bool MatchingWindow::sound_on() const {

@@ -61,6 +61,8 @@ class MatchingWindow : public AppForm {
                    const MatchingRules& rules);
 
     bool on_query_unload(bool by_user) override;
+    // Escape closes an open essay view, else asks the close box's question.
+    void on_escape() override;
     const MatchingRules& rules() const { return rules_; }
 
     // Where the window keeps its controls and scopes (MatchingWindowOf).
@@ -80,6 +82,12 @@ class MatchingWindow : public AppForm {
     virtual void continue_click() = 0;
     virtual void timer1_tick() = 0;
     virtual void timer2_tick() = 0;
+
+    // The keyboard follows the essay view: it opens with the essay focused
+    // (a screen reader reads it) and, closed, gives the focus back to the
+    // Essay button that opened it.
+    void essay_view_opened(int j);
+    void essay_view_closed();
 
     // The design size, the caption, the menus and the handlers of the
     // controls both windows have.
@@ -134,6 +142,7 @@ class MatchingWindow : public AppForm {
 
   private:
     MatchingRules rules_;
+    int essay_opener_ = -1;
 };
 
 // A matching window with its controls and scopes: Controls is the window's
@@ -159,8 +168,12 @@ class MatchingWindowOf : public MatchingWindow {
         c_ = build_controls_(*this);
         wire_card_clicks(c_.capsule_title, c_.Image1, rules().card_places,
                          [this](int i, const Control& clicked) { card_click(i, clicked); });
+        tell_card_picks(c_);
         wire_indexed_clicks(c_.correct_choice, [this](int j) { name_click(j); });
-        wire_indexed_clicks(c_.command_facts, [this](int j) { open_essay_view(j); });
+        wire_indexed_clicks(c_.command_facts, [this](int j) {
+            open_essay_view(j);
+            essay_view_opened(j);
+        });
         wire_handlers(c_);
     }
 

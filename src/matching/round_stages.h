@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/controls.h"
+
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 
 namespace cosmo {
@@ -37,6 +41,22 @@ void wire_card_clicks(Titles& titles, Pictures& pictures, int cards, Click click
         title.on_click = [click, i, &title] { click(i, title); };
         auto& picture = *pictures[static_cast<unsigned>(i)];
         picture.on_click = [click, i, &picture] { click(i, picture); };
+        title.share_focus_with(picture);
+    }
+}
+
+// A card is chosen while its frame shows the pick: six pixels of blue. The
+// screen reader hears it through the card's title and picture.
+template <typename Controls> void tell_card_picks(const Controls& c) {
+    const std::size_t cards = std::min(c.Shape1.size(), c.capsule_title.size());
+    for (std::size_t i = 0; i < cards && i < c.Image1.size(); ++i) {
+        const auto* frame = c.Shape1[i];
+        auto chosen = [frame] {
+            return frame->visible() && frame->border_style() == BorderStyle::solid &&
+                   frame->border_width() == 6 && frame->border_color() == blue;
+        };
+        c.capsule_title[i]->is_chosen = chosen;
+        c.Image1[i]->is_chosen = chosen;
     }
 }
 

@@ -107,6 +107,21 @@ class Control {
     // Writes every property by its driver name.
     virtual void describe(PropertyWriter& out) const;
 
+    // Two controls that show one card (its title and its picture) are one
+    // stop of the keyboard focus and one object for a screen reader.
+    void share_focus_with(Control& other) {
+        focus_partner_ = &other;
+        other.focus_partner_ = this;
+    }
+    Control* focus_partner() const { return focus_partner_; }
+    // False for a windowed control that Tab passes by (a box that only
+    // serves as a background).
+    bool tab_stop() const { return tab_stop_; }
+    void set_tab_stop(bool stop) { tab_stop_ = stop; }
+    // Tells a screen reader whether the card is the one picked; unset for
+    // controls that are never picked.
+    std::function<bool()> is_chosen;
+
   protected:
     template <typename T, typename V> void assign(T& field, V&& value) {
         if (field == value) return;
@@ -131,6 +146,8 @@ class Control {
     std::string tag_;
     int mouse_pointer_ = pointer_default;
     int z_ = 0;
+    Control* focus_partner_ = nullptr;
+    bool tab_stop_ = true;
 };
 
 // Shared by the controls that show text in a font and colours.
@@ -178,6 +195,12 @@ class Label : public TextControl {
 class CommandButton : public TextControl {
   public:
     CommandButton(Form& form, std::string name, int index);
+    // The window's default button: Enter presses it while nothing has the focus.
+    bool is_default() const { return default_; }
+    void set_default(bool is_default) { assign(default_, is_default); }
+
+  private:
+    bool default_ = false;
 };
 
 class Image : public Control {

@@ -3,6 +3,7 @@
 #include "platform/host.h"
 #include "platform/random.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ class Desktop {
     double seconds_since_midnight() { return host_.seconds_since_midnight(); }
     int message_box(const MessageBoxRequest& request) { return host_.message_box(request); }
     void play_sound(const std::string& file) { host_.play_sound(file); }
+
+    // What a picture file shows, for screen readers ("" when unknown). The
+    // game sets it once it knows its subjects.
+    std::function<std::string(const std::string& file)> describe_picture;
 
     // Ends the program: every window is discarded without being asked.
     void end_program();

@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/desktop.h"
+#include "platform/focus.h"
 #include "platform/property_writer.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ Form::~Form() = default;
 
 void Form::load() {
     if (loaded_) return;
+    focus_ = nullptr;
     controls_.clear();
     visible_ = false;
     left_ = 0;
@@ -34,6 +36,14 @@ void Form::show() {
     if (!loaded_) return; // the load handler closed the window again
     if (!visible_) {
         visible_ = true;
+        // As the toolkits do, a window that shows takes the focus into its
+        // first windowed control; a board without one waits for Tab.
+        if (!focused()) {
+            auto order = focus_order(*this);
+            auto first = std::find_if(order.begin(), order.end(),
+                                      [](const Control* c) { return is_windowed_stop(*c); });
+            if (first != order.end()) focus_ = *first;
+        }
         changed();
     }
 }
@@ -63,6 +73,7 @@ bool Form::finish_unload(bool ask, bool by_user) {
     visible_ = false;
     changed();
     desktop_.form_unloaded(*this);
+    focus_ = nullptr;
     desktop_.retire(std::move(controls_));
     controls_.clear();
     return true;
@@ -70,6 +81,96 @@ bool Form::finish_unload(bool ask, bool by_user) {
 
 void Form::key_press(int key) {
     if (loaded_) on_key_press(key);
+}
+
+Control* Form::focused() const {
+    if (!loaded_ || !focus_) return nullptr;
+    if (focus_->visible()) return focus_;
+    // A card whose picture went keeps the focus on its title.
+    Control* partner = focus_->focus_partner();
+    return partner && partner->visible() ? partner : nullptr;
+}
+
+void Form::set_focus(Control* control) {
+    if (focus_ == control) return;
+    focus_ = control;
+    changed();
+}
+
+void Form::key_down(NavKey key) {
+    if (!loaded_) return;
+    Control* focus = focused();
+    switch (key) {
+    case NavKey::tab:
+    case NavKey::shift_tab:
+        if (Control* next = next_stop(*this, focus, key == NavKey::tab))
+            set_focus(next);
+        else
+            on_key_press(nav_key_code(key)); // a window without stops keeps its own key
+        return;
+    case NavKey::left:
+    case NavKey::right:
+    case NavKey::up:
+    case NavKey::down:
+        if (focus && takes_key_itself(*focus, key)) {
+            press_focused(*focus, key);
+            return;
+        }
+        if (Control* next = neighbour_stop(*this, focus, key)) set_focus(next);
+        return;
+    case NavKey::enter:
+    case NavKey::space:
+        if (focus) {
+            press_focused(*focus, key);
+            return;
+        }
+        if (key == NavKey::enter) {
+            for (const auto& c : controls_) {
+                auto* button = dynamic_cast<CommandButton*>(c.get());
+                if (button && button->is_default() && button->visible() && button->enabled()) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        on_key_press(nav_key_code(key));
+        return;
+    case NavKey::escape:
+        on_escape();
+        return;
+    case NavKey::f11:
+        return; // the host's own key (full screen); the game has none
+    }
+}
+
+// What the focused control does with a key, as the toolkit's widgets do it:
+// a text box types and hears every key, a list box moves its selection with
+// the arrows and hears Enter, any other control is pressed by Enter and Space.
+void Form::press_focused(Control& control, NavKey key) {
+    const int code = nav_key_code(key);
+    if (auto* box = dynamic_cast<TextBox*>(&control)) {
+        if (code >= 0) box->key_press(code);
+        if (key == NavKey::space && box->form().focused() == box) box->set_text(box->text() + " ");
+        return;
+    }
+    if (auto* list = dynamic_cast<ListBox*>(&control)) {
+        if (key == NavKey::up || key == NavKey::down) {
+            const int last = static_cast<int>(list->items().size()) - 1;
+            int index = list->list_index() + (key == NavKey::down ? 1 : -1);
+            if (list->list_index() < 0) index = 0;
+            index = std::clamp(index, 0, last);
+            if (last < 0 || index == list->list_index()) return;
+            list->set_list_index(index);
+            list->click();
+        } else if (key == NavKey::enter) {
+            list->key_press(code);
+        }
+        return;
+    }
+    if (key != NavKey::enter && key != NavKey::space) return;
+    // Pressed like a click, and like a click it does nothing on a control
+    // that is disabled.
+    if (control.visible() && control.enabled()) control.click();
 }
 
 void Form::set_caption(std::string caption) {
@@ -170,6 +271,10 @@ void Form::describe(PropertyWriter& out) const {
     out.write("height", height_);
     out.write("picture", picture_);
     out.write("back_color", back_color_);
+    if (const Control* focus = focused())
+        out.write("focus", focus_reference(*focus));
+    else
+        out.write_null("focus");
 }
 
 } // namespace cosmo

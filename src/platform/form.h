@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/nav_keys.h"
 
 #include <memory>
 #include <string>
@@ -41,6 +42,16 @@ class Form {
     // Discards the window without asking (end of program).
     void force_unload();
     void key_press(int key);
+    // A key as the keyboard gives it: Tab and the arrows move the focus,
+    // Enter and Space press the focused control, Escape is the window's way
+    // back. Keys the window handled before (a key on the title window, Enter
+    // in a text or list box) reach it as they did.
+    void key_down(NavKey key);
+
+    // The control with the keyboard focus, nullptr for none (or when it no
+    // longer shows). Moving the focus changes nothing else.
+    Control* focused() const;
+    void set_focus(Control* control);
 
     const std::string& caption() const { return caption_; }
     void set_caption(std::string caption);
@@ -82,6 +93,9 @@ class Form {
     }
     virtual void on_unload() {}
     virtual void on_key_press(int key) { (void)key; }
+    // Escape without a control of the window taking it; by default the
+    // window's own key handler sees character 27, as before.
+    virtual void on_escape() { on_key_press(nav_key_code(NavKey::escape)); }
 
     void set_controls_in_twips(bool twips) { controls_in_twips_ = twips; }
     void set_design_size(int width_twips, int height_twips);
@@ -125,6 +139,7 @@ class Form {
   private:
     bool finish_unload(bool ask, bool by_user);
     void changed() { ++revision_; }
+    void press_focused(Control& control, NavKey key);
 
     Desktop& desktop_;
     std::string name_;
@@ -142,6 +157,7 @@ class Form {
     int design_width_ = 12000;
     int design_height_ = 9000;
     std::vector<std::unique_ptr<Control>> controls_;
+    Control* focus_ = nullptr;
 };
 
 } // namespace cosmo

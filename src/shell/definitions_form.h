@@ -22,6 +22,8 @@ class DefinitionsForm : public AppForm {
   protected:
     void build() override;
     void on_load() override;
+    // Escape closes the viewer as OK does.
+    void on_escape() override { ok_clicked(); }
 
   private:
     void ok_clicked();

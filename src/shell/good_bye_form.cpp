@@ -41,6 +41,7 @@ void GoodByeForm::build() {
     exit_command_->move(216, 292, 120, 34);
     exit_command_->set_font({"MS Sans Serif", 10, true, false});
     exit_command_->on_click = [this] { exit_clicked(); };
+    exit_command_->set_default(true);
 
     add_hand_icon(*this);
 }

@@ -86,6 +86,14 @@ void SolarezStudy::play_first_level_click() {
     hand_over_to_level_window(session(), *this);
 }
 
+void SolarezStudy::on_escape() {
+    state().leaving_by_program = -1;
+    unload();
+    Form& menu = session().window(WindowName::welcome);
+    menu.load();
+    menu.show();
+}
+
 void SolarezStudy::start_over_in_area() {
     ProgramState& s = state();
     s.round_number = 0;

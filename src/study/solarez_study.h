@@ -27,6 +27,8 @@ class SolarezStudy : public AppForm {
     void build() override;
     void on_load() override;
     bool on_query_unload(bool by_user) override;
+    // Escape goes back to the main menu.
+    void on_escape() override;
 
   private:
     // The page's content (solarez_study_page.cpp).

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "json_writer.h"
+#include "key_command.h"
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/qt/offscreen_shot.h"
@@ -286,6 +287,10 @@ std::string Driver::execute(const std::string& raw) {
     }
 }
 
+std::string Driver::keydown_command(const std::string&, const std::string& rest) {
+    return cosmo::keydown_command(*desktop_, rest);
+}
+
 // The commands' table: a command's word and the member that runs it. A
 // handler gets the word (several words share a handler) and the rest of the line.
 std::string Driver::command(const std::string& verb, const std::string& rest) {
@@ -304,6 +309,7 @@ std::string Driver::command(const std::string& verb, const std::string& rest) {
         {"dblclick", &Driver::click_command},
         {"menu", &Driver::click_command},
         {"key", &Driver::key_command},
+        {"keydown", &Driver::keydown_command},
         {"type", &Driver::type_command},
         {"select", &Driver::select_command},
         {"close", &Driver::close_command},

@@ -1,7 +1,9 @@
 #include "platform/qt/canvas.h"
 
 #include "platform/form.h"
+#include "platform/qt/canvas_accessible.h"
 #include "platform/qt/control_painter.h"
+#include "platform/qt/focus_ring.h"
 #include "platform/qt/form_geometry.h"
 #include "platform/qt/picture_cache.h"
 #include "platform/qt/qt_style.h"
@@ -25,6 +27,7 @@ Canvas::Canvas(Form& form, PictureCache& pictures, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+    install_canvas_accessibility();
     restack();
 }
 
@@ -48,6 +51,16 @@ void Canvas::detach() {
     detached_ = true;
     graphics_.clear();
     pressed_ = nullptr;
+    if (!ring_.isEmpty()) update_design(focus_ring_bounds(ring_));
+    ring_ = QRect();
+}
+
+void Canvas::sync_focus_ring() {
+    QRect ring = detached_ ? QRect() : focus_ring_target(form_);
+    if (ring == ring_) return;
+    if (!ring_.isEmpty()) update_design(focus_ring_bounds(ring_));
+    ring_ = ring;
+    if (!ring_.isEmpty()) update_design(focus_ring_bounds(ring_));
 }
 
 void Canvas::set_stage(const Stage& stage) {
@@ -94,6 +107,8 @@ void Canvas::paintEvent(QPaintEvent* event) {
         if (!c->visible() || !paint_bounds(*c).intersects(dirty)) continue;
         paint_control(painter, *c, pictures_);
     }
+    // The ring comes last, over everything the game painted round it.
+    if (focus_ring_bounds(ring_).intersects(dirty)) paint_focus_ring(painter, ring_);
     painter.end();
     if (on_painted) on_painted();
 }

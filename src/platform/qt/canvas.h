@@ -45,6 +45,12 @@ class Canvas : public QWidget {
     QCursor pointer_at(QPoint point) const;
     // Shows the pointer for where the mouse is now, after the model changed.
     void refresh_pointer();
+    // Moves the focus ring to where the window's focus is now.
+    void sync_focus_ring();
+    QRect focus_ring() const { return ring_; }
+
+    Form& form() const { return form_; }
+    bool detached() const { return detached_; }
 
     std::function<void(Control&)> on_click;
     std::function<void(Control&)> on_dblclick;
@@ -70,6 +76,7 @@ class Canvas : public QWidget {
     bool detached_ = false;
     int shown_pointer_ = -1;
     Stage stage_;
+    QRect ring_;
 };
 
 // The stage of the canvas that holds a windowed control's view.

@@ -1,7 +1,9 @@
 #include "platform/qt/form_window.h"
 
+#include "platform/focus.h"
 #include "platform/form.h"
 #include "platform/qt/canvas.h"
+#include "platform/qt/canvas_accessible.h"
 #include "platform/qt/control_painter.h"
 #include "platform/qt/form_geometry.h"
 #include "platform/qt/menu_bar_view.h"
@@ -11,6 +13,7 @@
 #include "platform/qt/rich_text_view.h"
 #include "platform/qt/windowed_views.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -108,6 +111,7 @@ void FormWindow::resume() {
         if (view.timer) view.timer->deleteLater();
     }
     views_.clear();
+    shown_focus_ = nullptr;
     if (menu_bar_) {
         menus_.reset();
         menu_bar_->hide();
@@ -142,6 +146,94 @@ void FormWindow::sync() {
     if (raise) raise_windowed();
     sync_form();
     canvas_->refresh_pointer();
+    canvas_->sync_focus_ring();
+    sync_focus();
+}
+
+void FormWindow::sync_focus() {
+    const Control* focus = form_.focused();
+    if (!link_.sink || !isVisible()) return;
+    QWidget* view = focus ? view_of(*focus) : nullptr;
+    // Only the active window holds the keyboard; the others catch up when
+    // they are activated.
+    if (isActiveWindow()) {
+        QWidget* wanted = view && view->isVisible() ? view : this;
+        if (!wanted->hasFocus()) wanted->setFocus(Qt::TabFocusReason);
+    }
+    if (focus == shown_focus_) return;
+    shown_focus_ = focus;
+    if (focus && !view && QAccessible::isActive()) {
+        // A painted card has no widget to take the focus: tell screen readers.
+        if (QAccessibleInterface* iface = painted_accessible(*canvas_, *focus)) {
+            QAccessibleEvent notice(iface, QAccessible::Focus);
+            QAccessible::updateAccessibility(&notice);
+        }
+    }
+}
+
+const Control* FormWindow::control_of(const QObject* view) const {
+    for (const auto& [control, shown] : views_)
+        if (shown.widget == view) return control;
+    return nullptr;
+}
+
+bool FormWindow::take_nav_key(QKeyEvent* event, const Control* focused_view) {
+    auto key = nav_key_of(*event);
+    // F11 belongs to the window itself (full screen), not to the game.
+    if (!key || *key == NavKey::f11 || !link_.live()) return false;
+    if (focused_view && takes_key_itself(*focused_view, *key)) return false;
+    event->accept();
+    const NavKey pressed = *key;
+    // A key typed in a windowed control starts from that control.
+    Control* from = const_cast<Control*>(focused_view);
+    link_.dispatch([this, pressed, from] {
+        if (from && form_.focused() != from) form_.set_focus(from);
+        form_.key_down(pressed);
+    });
+    return true;
+}
+
+bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && open_menu_bar(*static_cast<QKeyEvent*>(event)))
+        return true;
+    if (event->type() == QEvent::KeyPress && take_nav_key(static_cast<QKeyEvent*>(event), nullptr))
+        return true;
+    if (event->type() == QEvent::WindowActivate) {
+        const bool handled = QWidget::event(event);
+        sync_focus();
+        return handled;
+    }
+    return QWidget::event(event);
+}
+
+bool FormWindow::open_menu_bar(const QKeyEvent& event) {
+    // F10 opens the first menu, as on the desktops: the arrows and Enter go on from there.
+    if (event.key() != Qt::Key_F10 || event.modifiers() != Qt::NoModifier || !menu_bar_)
+        return false;
+    const QList<QAction*> titles = menu_bar_->actions();
+    auto first = std::find_if(titles.begin(), titles.end(),
+                              [](QAction* a) { return a->isVisible() && a->isEnabled(); });
+    if (first == titles.end()) return false;
+    menu_bar_->setActiveAction(*first);
+    return true;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    const Control* control = control_of(watched);
+    if (control && link_.live() && event->type() == QEvent::KeyPress &&
+        open_menu_bar(*static_cast<QKeyEvent*>(event)))
+        return true;
+    if (control && link_.live()) {
+        if (event->type() == QEvent::KeyPress &&
+            take_nav_key(static_cast<QKeyEvent*>(event), control))
+            return true;
+        if (event->type() == QEvent::FocusIn && form_.focused() != control) {
+            // The player clicked into a text box or list: the focus is there now.
+            Control* target = const_cast<Control*>(control);
+            link_.dispatch([this, target] { form_.set_focus(target); });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormWindow::sync_control(Control& control, View& view, bool& restack, bool& raise) {
@@ -192,6 +284,7 @@ void FormWindow::create_widget(Control& control, View& view) {
     default:
         break;
     }
+    if (view.widget) view.widget->installEventFilter(this);
 }
 
 void FormWindow::sync_widget(Control& control, View& view) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 
+class QKeyEvent;
 class QMenuBar;
 class QTimer;
 
@@ -67,6 +68,10 @@ class FormWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The game's focus order moves the focus, not the toolkit's.
+    bool focusNextPrevChild(bool) override { return true; }
 
   private:
     struct View {
@@ -86,6 +91,13 @@ class FormWindow : public QWidget {
     void sync_widget(Control& control, View& view);
     void raise_windowed();
     void place();
+    // Keys that move the focus, press or leave go to the game; false for a
+    // key the focused control types or uses itself.
+    bool take_nav_key(QKeyEvent* event, const Control* focused_view);
+    const Control* control_of(const QObject* view) const;
+    bool open_menu_bar(const QKeyEvent& event);
+    // The toolkit's focus follows the game's.
+    void sync_focus();
     void scale_menu_font();
 
     Form& form_;
@@ -100,6 +112,7 @@ class FormWindow : public QWidget {
     std::string shown_picture_;
     int shown_back_color_ = -1;
     QRect shown_frame_;
+    const Control* shown_focus_ = nullptr;
     Stage stage_;
     bool watching_screen_ = false;
 };

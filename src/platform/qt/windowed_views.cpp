@@ -54,6 +54,7 @@ ButtonView::ButtonView(CommandButton& button, const ViewLink& link, PictureCache
 void ButtonView::sync() {
     QString caption = to_qstring(button_.caption());
     if (text() != caption) setText(caption);
+    setDefault(button_.is_default());
     setFont(stage_of(*this).to_view(to_qfont(button_.font())));
     set_colors(*this, QPalette::Button, button_.back_color(), QPalette::ButtonText,
                button_.fore_color());
@@ -62,8 +63,11 @@ void ButtonView::sync() {
 
 TextBoxView::TextBoxView(TextBox& box, const ViewLink& link, QWidget* parent)
     : QLineEdit(parent), box_ {box}, link_ {link} {
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+    // Typed text, and text that assistive tools put in, reach the game; the
+    // text the game itself shows does not come back as a change.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         std::string value = from_qstring(text);
+        if (value == box_.text()) return;
         link_.dispatch([this, value] { box_.set_text(value); });
     });
 }
