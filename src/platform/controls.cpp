@@ -97,6 +97,7 @@ void Control::describe(PropertyWriter& out) const {
     out.write("width", width_);
     out.write("height", height_);
     out.write("tag", tag_);
+    out.write("tool_tip", tool_tip_);
     out.write("mouse_pointer", mouse_pointer_);
     out.write("z", z_);
 }

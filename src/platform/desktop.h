@@ -3,6 +3,7 @@
 #include "platform/host.h"
 #include "platform/random.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +39,17 @@ class Desktop {
     int message_box(const MessageBoxRequest& request) { return host_.message_box(request); }
     void play_sound(const std::string& file) { host_.play_sound(file); }
 
+    // Reading aloud. Whoever starts speech names the form it belongs to and
+    // what to do when it ends: stopped, cut off by other speech, finished
+    // reading, or its form unloaded (leaving a window silences it).
+    SpeechStatus speech_status() { return host_.speech_status(); }
+    void say(const std::string& text, Form& owner, std::function<void()> on_end);
+    void stop_speech();
+    bool speaking() const { return speech_owner_ != nullptr; }
+    const Form* speech_owner() const { return speech_owner_; }
+    // The host reports that the text has been read to its end.
+    void speech_finished();
+
     // Ends the program: every window is discarded without being asked.
     void end_program();
     bool ended() const { return ended_; }
@@ -64,11 +76,15 @@ class Desktop {
     void form_unloaded(Form& form);
 
   private:
+    void end_speech_notice();
+
     Host& host_;
     Random random_;
     std::vector<Form*> forms_;
     std::vector<Form*> load_order_;
     std::vector<std::unique_ptr<Control>> retired_;
+    Form* speech_owner_ = nullptr;
+    std::function<void()> speech_end_;
     int event_depth_ = 0;
     std::uint64_t serial_ = 0;
     bool ended_ = false;

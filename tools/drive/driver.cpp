@@ -384,6 +384,11 @@ std::string Driver::command(const std::string& verb, const std::string& rest) {
         w.write("s", host_.take_sounds());
         return *w.find("s");
     }
+    if (verb == "spoken") {
+        JsonObjectWriter w;
+        w.write("s", host_.take_spoken());
+        return *w.find("s");
+    }
     if (verb == "beeps") return std::to_string(host_.take_beeps());
     if (verb == "ended") return desktop_->ended() ? "true" : "false";
     if (verb == "shot") {
