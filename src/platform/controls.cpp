@@ -32,6 +32,8 @@ std::string_view kind_name(ControlKind kind) {
         return "timer";
     case ControlKind::rich_text_box:
         return "rich_text_box";
+    case ControlKind::chart:
+        return "chart";
     }
     return "control";
 }

@@ -24,7 +24,8 @@ enum class ControlKind {
     list_box,
     menu_item,
     timer,
-    rich_text_box
+    rich_text_box,
+    chart
 };
 std::string_view kind_name(ControlKind kind);
 
