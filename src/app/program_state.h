@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/catalogue.h"
+#include "content/missed_question.h"
 
 #include <array>
 #include <string>
@@ -24,6 +25,9 @@ struct ProgramState {
     int leaving_by_program = 0;
     std::string player_name;
     std::string player_first_name;
+    // The questions of the last finished IQ test answered wrongly, in order,
+    // for the score summary's review; emptied when a test starts.
+    std::vector<MissedQuestion> missed_questions;
     std::vector<std::string> player_names; // in order of first appearance
     int player_name_count = 0;
     // Set once the player has been told that the player file cannot be written.

@@ -10,6 +10,7 @@
 #include "players/show_scores_form.h"
 
 #include <string>
+#include <utility>
 
 namespace cosmo {
 
@@ -43,6 +44,7 @@ void SolarIq::build() {
 void SolarIq::reset_test() {
     test_.iq_score = 0;
     test_.question_number = 0;
+    test_.missed.clear();
 }
 
 // The load step: builds the whole next question and shows the window.
@@ -68,6 +70,11 @@ void SolarIq::on_load() {
     // A test that was left past its last question starts again.
     if (test_.question_number >= iq_question_count) reset_test();
     test_.question_number += 1;
+    if (test_.question_number == 1) {
+        // A new test: the mistakes of the one before are gone.
+        test_.missed.clear();
+        s.missed_questions.clear();
+    }
 
     Desktop& d = desktop();
     d.randomize();
@@ -186,6 +193,8 @@ void SolarIq::continue_click() {
 void SolarIq::end_test() {
     ProgramState& s = state();
     s.game_score = test_.iq_score;
+    s.missed_questions = std::move(test_.missed);
+    test_.missed.clear();
     test_.iq_score = 0;
     s.current_level = -1;
     append_score_record(s, desktop());

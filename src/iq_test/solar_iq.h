@@ -5,6 +5,10 @@
 #include "iq_test/question_deal.h"
 #include "iq_test/solar_iq_controls.h"
 
+#include "content/missed_question.h"
+
+#include <vector>
+
 namespace cosmo {
 
 // The IQ test: twenty multiple-choice questions, one per load of the window.
@@ -24,6 +28,8 @@ class SolarIq : public AppForm {
         int answer_subject = 0;
         int answer_card = 0;
         int answer_clue = 0; // the clue's item number within answer_subject
+        // The questions of this test answered wrongly so far, in order.
+        std::vector<MissedQuestion> missed;
     };
 
     const TestState& test() const { return test_; }

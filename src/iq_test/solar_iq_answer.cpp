@@ -4,6 +4,7 @@
 #include "app/sound_cues.h"
 #include "game_b/card_text.h"
 #include "game_b/praise_cue.h"
+#include "iq_test/missed_questions.h"
 #include "iq_test/solar_iq.h"
 #include "platform/desktop.h"
 
@@ -39,6 +40,9 @@ void SolarIq::answer_click(int i, const Control& clicked) {
 // The chosen card crossed out beside the right one in its ring.
 void SolarIq::show_wrong_answer(int i) {
     if (state().sound_on == -1) play_error_cue(desktop());
+    test_.missed.push_back(missed_question(state().catalogue, test_.question_number,
+                                           test_.answer_subject, test_.answer_clue,
+                                           c_.capsule_title[at(i)]->caption()));
 
     Shape& frame_1 = *c_.card_border_shape[1];
     c_.Big_red_X->move(frame_1.left() - 8, frame_1.top() - 6);
