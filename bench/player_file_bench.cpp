@@ -1,11 +1,11 @@
 // Reading a player file of a million records: the game's readers against a
 // plain std::getline loop over the same file.
 
-#include "app/program_state.h"
 #include "platform/desktop.h"
 #include "platform/headless/headless_host.h"
 #include "platform/seqfile.h"
 #include "players/player_file.h"
+#include "session/program_state.h"
 
 #include <benchmark/benchmark.h>
 

@@ -41,7 +41,7 @@ class BoardForm : public cosmo::Form {
     void build() override {
         using namespace cosmo;
         set_design_size(11700, 7725);
-        set_caption(" Cosmolark          Level 1          All Universe");
+        set_caption(" Cosmolark           Level 1          All Universe");
         set_picture("galaxy4.bmp");
         for (int i = 0; i < 12; ++i) {
             int left = 20 + (i % 6) * 125, top = 40 + (i / 6) * 200;

@@ -7,9 +7,9 @@
 
 #include "app/app.h"
 #include "content/catalogue.h"
-#include "game_b/solarez.h"
 #include "platform/desktop.h"
 #include "platform/headless/headless_host.h"
+#include "solarez/solarez.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything from scratch with warnings as errors and runs
-# every test: the normal build, then the sanitizer build, then a short fuzzing pass.
+# every test: the folder layering, the normal build, then the sanitizer build, then a short fuzzing pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
+# The folders of src must include each other one way only.
+python3 scripts/check_layers.py
+
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOSMOLARK_WERROR=ON
 cmake --build build-test -j "$jobs"
 (cd build-test && ctest --output-on-failure -j "$jobs")
+# The Debian package of that build, checked by lintian and the desktop validators.
+scripts/package.sh build-test
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCOSMOLARK_WERROR=ON \
     -DCOSMOLARK_SANITIZE=ON -DCOSMOLARK_TESTS_ONLY=ON

@@ -2,8 +2,8 @@
 // question answered wrongly, in order, with the clue, the player's answer,
 // the right subject and its picture, and the clue's sentence of the essay.
 #include "content/essay.h"
-#include "game_b/card_text.h"
 #include "iq_window_fixture.h"
+#include "matching/card_text.h"
 #include "players/show_scores_form.h"
 
 #include <filesystem>

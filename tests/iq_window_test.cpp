@@ -1,12 +1,13 @@
 // The IQ test window: the question build, the verdict of an answer with its
 // essay, whole tests with their record, the menus, and damaged content.
-#include "app/definitions_form.h"
-#include "app/good_bye_form.h"
 #include "content/essay.h"
-#include "game_b/card_text.h"
-#include "game_b/solarez.h"
 #include "iq_window_fixture.h"
+#include "matching/card_text.h"
 #include "players/show_scores_form.h"
+#include "record_lines.h"
+#include "shell/definitions_form.h"
+#include "shell/good_bye_form.h"
+#include "solarez/solarez.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -18,17 +19,7 @@ namespace {
 
 using testing::IqWindow;
 
-std::vector<std::string> record_lines(const testing::TempFolder& folder) {
-    std::vector<std::string> lines;
-    const std::string text = folder.read("cosmolark.txt");
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
+using testing::record_lines;
 
 bool is_praise(const std::string& cue) {
     for (const char* p : {"tada.wav", "good.wav", "excellent.wav", "yes2.wav", "greatjob.wav"})

@@ -1,8 +1,8 @@
 #include "players/player_file.h"
 
-#include "app/program_state.h"
 #include "platform/desktop.h"
 #include "platform/headless/headless_host.h"
+#include "session/program_state.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "content/catalogue.h"
-#include "game_b/round_deal.h"
 #include "platform/random.h"
+#include "solarez/round_deal.h"
 
 #include <gtest/gtest.h>
 

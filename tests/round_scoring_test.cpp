@@ -1,5 +1,5 @@
-#include "game_b/game_tables.h"
-#include "game_b/round_scoring.h"
+#include "matching/game_tables.h"
+#include "matching/round_scoring.h"
 
 #include <gtest/gtest.h>
 

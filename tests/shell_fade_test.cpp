@@ -1,5 +1,5 @@
-#include "app/startup_form.h"
 #include "platform/units.h"
+#include "shell/startup_form.h"
 
 #include <gtest/gtest.h>
 

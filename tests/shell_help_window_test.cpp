@@ -1,9 +1,9 @@
 // The help window's choice of page, including the values the menus never set
 // and a document that is missing.
 #include "app/app.h"
-#include "app/definitions_form.h"
 #include "platform/desktop.h"
 #include "platform/headless/headless_host.h"
+#include "shell/definitions_form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The study window on the headless host: paging through an area, the bold
 // clue sentences, the buttons on the last page, the menus, and damaged content.
 #include "content/essay.h"
-#include "game_b/solarez.h"
+#include "solarez/solarez.h"
 #include "study_window_fixture.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "app/app.h"
-#include "app/navigation.h"
 #include "content/catalogue.h"
 #include "platform/desktop.h"
 #include "platform/headless/headless_host.h"
 #include "players/show_scores_form.h"
+#include "session/navigation.h"
 
 #include <gtest/gtest.h>
 

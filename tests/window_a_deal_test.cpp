@@ -1,9 +1,9 @@
 // Window A's deal: six subjects a round, every subject of the area once
 // before the game ends, twelve distinct places and the clues of each pair.
 #include "content/catalogue.h"
-#include "game_a/six_deal.h"
-#include "game_a/solartz_rules.h"
 #include "platform/random.h"
+#include "solartz/six_deal.h"
+#include "solartz/solartz_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -4,25 +4,25 @@
 // in a temporary copy of the content's text files, with helpers that play
 // its board, the bonus question and the review like a player would.
 
-#include "game_a/solartz.h"
-#include "window_b_fixture.h"
+#include "app/app.h"
+#include "app_in_folder.h"
+#include "platform/desktop.h"
+#include "platform/headless/headless_host.h"
+#include "solartz/solartz.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 
 namespace cosmo::testing {
 
-// The run is window B's test run (content copy, host, catalogue, player),
-// from which window A takes over: window B is closed as the program would
-// close it and window A loaded at the level and area asked for.
-class WindowA : public WindowB {
+// A run of the game with window A loaded directly at a level and subject area.
+class WindowA : public AppInFolder {
   public:
-    WindowA(int level, int area, unsigned long long seed = 1) : WindowB {1, area, seed} {
-        Desktop::EventScope scope {desktop};
-        app.state.leaving_by_program = -1;
-        app.solarez->unload();
+    WindowA(int level, int area, unsigned long long seed = 1) : AppInFolder(seed) {
         app.state.current_level = level;
         app.state.current_subject = area;
-        app.state.round_number = 0;
+        Desktop::EventScope scope {desktop};
         app.solartz->load();
     }
 
@@ -43,8 +43,12 @@ class WindowA : public WindowB {
         return get<CommandButton>(name, index);
     }
 
-    void click(Control& control) { WindowB::click(control); }
+    void click(Control& control) {
+        Desktop::EventScope scope {desktop};
+        control.click();
+    }
     void click(const char* name, int index = -1) { click(get(name, index)); }
+    void advance(int ms) { host.advance(ms); }
 
     // Card places of the two cards of round subject k.
     int card_a(int k) const { return deal().card_a_pos[static_cast<unsigned>(k)] - 1; }

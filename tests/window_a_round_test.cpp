@@ -1,8 +1,9 @@
 // Window A's round flow on the headless host: whole games at levels 4 and 7
 // up to the record and the score summary, the scores of a round and the
 // stages after the board.
-#include "game_b/solarez.h"
 #include "players/show_scores_form.h"
+#include "record_lines.h"
+#include "solarez/solarez.h"
 #include "window_a_fixture.h"
 
 #include <algorithm>
@@ -12,22 +13,12 @@ namespace {
 
 using testing::WindowA;
 
-std::vector<std::string> record_lines(const testing::TempFolder& folder) {
-    std::vector<std::string> lines;
-    const std::string text = folder.read("cosmolark.txt");
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
+using testing::record_lines;
 
 TEST(WindowARound, LoadStepShowsTheFirstRound) {
     WindowA w {4, 0};
     EXPECT_TRUE(w.win().visible());
-    EXPECT_EQ(w.win().caption(), " Cosmolark          Level 4          All Universe (Everything)");
+    EXPECT_EQ(w.win().caption(), " Cosmolark           Level 4          All Universe (Everything)");
     EXPECT_EQ(w.app.state.game_type, 1);
     EXPECT_EQ(w.caption("Problem_number_label"), "Round 1 of 7");
     EXPECT_EQ(w.caption("game_level_label"), "Level 4");

@@ -6,9 +6,9 @@
 #include "app/app.h"
 #include "app_in_folder.h"
 #include "content/catalogue.h"
-#include "game_b/solarez.h"
 #include "platform/desktop.h"
 #include "platform/headless/headless_host.h"
+#include "solarez/solarez.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // Window B's round flow: scores and time bonus, the stages after the board,
 // the average, whole games with their record, and the menus' restart.
-#include "game_b/round_scoring.h"
+#include "matching/round_scoring.h"
 #include "players/show_scores_form.h"
+#include "record_lines.h"
 #include "window_b_fixture.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ std::string caption(const Label& label) {
 TEST(WindowBRound, LoadStepShowsTheFirstRound) {
     WindowB w {1, 4};
     EXPECT_TRUE(w.win().visible());
-    EXPECT_EQ(w.win().caption(), " Cosmolark          Level 1          Galaxies, Nebulae, etc.");
+    EXPECT_EQ(w.win().caption(), " Cosmolark           Level 1          Galaxies, Nebulae, etc.");
     EXPECT_EQ(w.win().picture(), "galaxy4.bmp");
     EXPECT_EQ(w.app.state.round_number, 1);
     EXPECT_EQ(w.app.state.game_type, 3);
@@ -183,7 +184,7 @@ TEST(WindowBRound, ContinueClearsTheBonusAndTheNextTickStartsTheReview) {
     WindowB w {1, 1};
     w.play_round();
     EXPECT_EQ(w.win().caption(),
-              " Cosmolark          Level 1          The Nine Planets          Review Screen");
+              " Cosmolark           Level 1          The Nine Planets          Review Screen");
     EXPECT_EQ(w.win().picture(), "");
     EXPECT_EQ(w.win().back_color(), white);
     EXPECT_EQ(w.button("play_again_command").caption(), "Continue");
@@ -237,17 +238,7 @@ TEST(WindowBRound, NextRoundIsBuiltWithinTheClickThatLeavesTheReview) {
         EXPECT_EQ(first.count(w.deal().round_subject[static_cast<unsigned>(k)]), 0u);
 }
 
-std::vector<std::string> record_lines(const testing::TempFolder& folder) {
-    std::vector<std::string> lines;
-    std::string text = folder.read("cosmolark.txt");
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
+using testing::record_lines;
 
 TEST(WindowBRound, TwoRoundGalaxyGameEndsWithGameOverOneRecordAndTheSummary) {
     WindowB w {1, 4};

@@ -1,21 +1,21 @@
 #include "app/app.h"
 
-#include "app/definitions_form.h"
-#include "app/good_bye_form.h"
-#include "app/startup_form.h"
-#include "app/welcome_form.h"
-#include "game_a/solartz.h"
-#include "game_b/solarez.h"
 #include "iq_test/solar_iq.h"
 #include "platform/desktop.h"
 #include "players/name_form.h"
 #include "players/show_scores_form.h"
+#include "shell/definitions_form.h"
+#include "shell/good_bye_form.h"
+#include "shell/startup_form.h"
+#include "shell/welcome_form.h"
+#include "solarez/solarez.h"
+#include "solartz/solartz.h"
 #include "study/solarez_study.h"
 
 namespace cosmo {
 
 App::App(Desktop& desktop_)
-    : desktop {desktop_}, startup_form {std::make_unique<StartupForm>(*this)},
+    : Session {desktop_}, startup_form {std::make_unique<StartupForm>(*this)},
       name_form {std::make_unique<NameForm>(*this)}, welcome_form {std::make_unique<WelcomeForm>(
                                                          *this)},
       definitions_form {std::make_unique<DefinitionsForm>(*this)},
@@ -26,6 +26,32 @@ App::App(Desktop& desktop_)
                                                        std::make_unique<SolarezStudy>(*this)} {}
 
 App::~App() = default;
+
+Form& App::window(WindowName which) {
+    switch (which) {
+    case WindowName::startup:
+        return *startup_form;
+    case WindowName::sign_in:
+        return *name_form;
+    case WindowName::welcome:
+        return *welcome_form;
+    case WindowName::definitions:
+        return *definitions_form;
+    case WindowName::good_bye:
+        return *good_bye_form;
+    case WindowName::score_summary:
+        return *show_scores_form;
+    case WindowName::window_b:
+        return *solarez;
+    case WindowName::window_a:
+        return *solartz;
+    case WindowName::iq_test:
+        return *solar_iq;
+    case WindowName::study:
+        break;
+    }
+    return *solarez_study;
+}
 
 void App::start() {
     Desktop::EventScope scope {desktop};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program_state.h"
+#include "session/session.h"
 
 #include <memory>
 
@@ -18,19 +18,18 @@ class Solartz;
 class SolarIq;
 class SolarezStudy;
 
-// The whole game: the program-wide state and one default instance of every window.
-class App {
+// The whole game: the program-wide state and one default instance of every
+// window. Nothing below this folder includes it; windows reach each other
+// through Session::window().
+class App final : public Session {
   public:
     explicit App(Desktop& desktop);
-    ~App();
-    App(const App&) = delete;
-    App& operator=(const App&) = delete;
+    ~App() override;
 
     // Loads the title window; the run goes on from its handlers.
     void start();
 
-    Desktop& desktop;
-    ProgramState state;
+    Form& window(WindowName which) override;
 
     std::unique_ptr<StartupForm> startup_form;
     std::unique_ptr<NameForm> name_form;

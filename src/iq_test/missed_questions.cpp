@@ -2,7 +2,7 @@
 
 #include "content/catalogue.h"
 #include "content/essay.h"
-#include "game_b/card_text.h"
+#include "matching/card_text.h"
 
 namespace cosmo {
 

@@ -1,28 +1,22 @@
 #include "iq_test/solar_iq.h"
 
-#include "app/app.h"
-#include "app/navigation.h"
 #include "content/essay.h"
-#include "game_b/card_text.h"
-#include "game_b/game_tables.h"
+#include "matching/card_text.h"
+#include "matching/game_tables.h"
 #include "platform/desktop.h"
+#include "platform/index.h"
 #include "players/player_file.h"
-#include "players/show_scores_form.h"
+#include "session/game_caption.h"
+#include "session/navigation.h"
+#include "session/session.h"
 
 #include <string>
 #include <utility>
 
 namespace cosmo {
 
-namespace {
-
-unsigned at(int i) {
-    return static_cast<unsigned>(i);
-}
-
-} // namespace
-
-SolarIq::SolarIq(App& app) : AppForm(app, "solar_iq"), menus_ {app, *this, MenuStyle::iq_test} {}
+SolarIq::SolarIq(Session& session)
+    : AppForm(session, "solar_iq"), menus_ {session, *this, MenuStyle::iq_test} {}
 
 void SolarIq::build() {
     set_design_size(solar_iq_width_twips, solar_iq_height_twips);
@@ -61,8 +55,8 @@ void SolarIq::on_load() {
     set_picture("galaxy4.bmp");
     s.subject_area_title = subject_area_title(s.current_subject);
     menus_.set_check_marks();
-    set_caption(std::string {" Cosmolark "} + "          IQ Test " + "          " +
-                s.subject_area_title);
+    set_caption(
+        game_caption(std::string {"          IQ Test "} + "          ", s.subject_area_title));
     c_.fact_list_rich->hide();
 
     lay_out_grid();
@@ -107,7 +101,7 @@ void SolarIq::on_load() {
 }
 
 bool SolarIq::on_query_unload(bool) {
-    return confirm_close(app());
+    return confirm_close(session());
 }
 
 // The nine grid cells: guides hidden, each card placed round its guide.
@@ -173,7 +167,6 @@ void SolarIq::prepare_explanation() {
 
 void SolarIq::continue_click() {
     CommandButton& button = *c_.CONTINUE_COMMAND;
-    if (!button.visible()) return;
     c_.Big_red_X->hide();
     c_.correct_circle_shape->hide();
     button.hide();
@@ -201,7 +194,7 @@ void SolarIq::end_test() {
     test_.question_number = 0;
     s.leaving_by_program = -1;
     unload();
-    app().show_scores_form->load();
+    session().window(WindowName::score_summary).load();
 }
 
 } // namespace cosmo

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/app_form.h"
-#include "game_a/game_menus.h"
 #include "iq_test/question_deal.h"
 #include "iq_test/solar_iq_controls.h"
+#include "session/app_form.h"
+#include "session/game_menus.h"
 
 #include "content/missed_question.h"
 
@@ -18,7 +18,7 @@ namespace cosmo {
 // questions; the members below are its module state and survive the reloads.
 class SolarIq : public AppForm {
   public:
-    explicit SolarIq(App& app);
+    explicit SolarIq(Session& session);
 
     // Module state of the test: zero at program start.
     struct TestState {

@@ -1,30 +1,23 @@
 // The IQ test's answer click: the verdict on the cards, the cues, the score
 // and the explanation.
-#include "app/app.h"
-#include "app/sound_cues.h"
-#include "game_b/card_text.h"
-#include "game_b/praise_cue.h"
 #include "iq_test/missed_questions.h"
 #include "iq_test/solar_iq.h"
+#include "matching/card_text.h"
+#include "matching/praise_cue.h"
 #include "platform/desktop.h"
+#include "platform/index.h"
+#include "session/session.h"
+#include "session/sound_cues.h"
 
 #include <string>
 
 namespace cosmo {
 
-namespace {
-
-unsigned at(int i) {
-    return static_cast<unsigned>(i);
-}
-
-} // namespace
-
 void SolarIq::answer_click(int i, const Control& clicked) {
     // Answered cards carry the no-drop pointer; only open cards take a click.
     // A hidden card cannot be clicked on the screen, so the driver's click on
     // one does nothing either.
-    if (clicked.mouse_pointer() != pointer_custom || !clicked.visible()) return;
+    if (clicked.mouse_pointer() != pointer_custom) return;
     if (i < 0 || i >= iq_card_count || test_.answer_subject == 0) return;
 
     c_.CONTINUE_COMMAND->set_caption("Continue");

@@ -1,8 +1,8 @@
 #include "iq_test/solar_iq_controls.h"
 
-#include "app/app_form.h"
-#include "game_a/game_controls.h"
+#include "matching/game_controls.h"
 #include "platform/form.h"
+#include "session/app_form.h"
 
 namespace cosmo {
 

@@ -75,11 +75,13 @@ void Control::send_to_back() {
     assign(z_, form_.next_back_z());
 }
 
+// Like a person's click on the screen, a click reaches only a control that is
+// shown and enabled.
 void Control::click() {
-    if (on_click) on_click();
+    if (visible_ && enabled_ && on_click) on_click();
 }
 void Control::dblclick() {
-    if (on_dblclick) on_dblclick();
+    if (visible_ && enabled_ && on_dblclick) on_dblclick();
 }
 void Control::key_press(int key) {
     if (on_key_press) on_key_press(key);

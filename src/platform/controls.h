@@ -104,6 +104,7 @@ class Control {
     std::function<void(int)> on_key_press;
 
     // What the renderer and the driver call when the user acts.
+    // Nothing happens on a hidden or disabled control.
     void click();
     void dblclick();
     void key_press(int key);

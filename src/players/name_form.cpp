@@ -1,11 +1,10 @@
 #include "players/name_form.h"
 
-#include "app/app.h"
-#include "app/navigation.h"
-#include "app/sound_cues.h"
-#include "app/welcome_form.h"
 #include "platform/desktop.h"
 #include "players/player_file.h"
+#include "session/navigation.h"
+#include "session/session.h"
+#include "session/sound_cues.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,7 +36,7 @@ std::string first_name_of(const std::string& name) {
     return name.substr(0, name.find(' '));
 }
 
-NameForm::NameForm(App& app) : AppForm(app, "name_form") {}
+NameForm::NameForm(Session& session) : AppForm(session, "name_form") {}
 
 void NameForm::build() {
     set_caption(" Cosmolark");
@@ -104,7 +103,7 @@ void NameForm::on_load() {
 }
 
 bool NameForm::on_query_unload(bool) {
-    return confirm_close(app());
+    return confirm_close(session());
 }
 
 void NameForm::refuse(const char* prompt, const char* title) {
@@ -146,8 +145,8 @@ void NameForm::sign_in_new_player() {
     s.player_first_name = first_name_of(typed);
     s.leaving_by_program = -1;
     unload();
-    app().welcome_form->load();
-    app().welcome_form->show();
+    session().window(WindowName::welcome).load();
+    session().window(WindowName::welcome).show();
 }
 
 void NameForm::sign_in_returning_player() {
@@ -157,16 +156,16 @@ void NameForm::sign_in_returning_player() {
     if (s.sound_on == -1) play_musica_cue(desktop());
     s.player_name = player_name_list_->text();
     s.player_first_name = first_name_of(s.player_name);
-    if (auto last = last_level_and_subject(s.player_name)) {
+    if (auto last = last_level_and_subject(s.player_name, s.player_file)) {
         s.current_level = last->level;
         s.current_subject = last->subject;
     }
-    hand_over_to_level_window(app(), *this);
+    hand_over_to_level_window(session(), *this);
 }
 
 void NameForm::exit_clicked() {
     if (state().sound_on == -1) play_musica_cue(desktop());
-    if (ask_quit(app())) show_good_bye(app());
+    if (ask_quit(session())) show_good_bye(session());
 }
 
 } // namespace cosmo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_form.h"
+#include "session/app_form.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ class CommandButton;
 // a known player picks his name and goes straight back to his last activity.
 class NameForm : public AppForm {
   public:
-    explicit NameForm(App& app);
+    explicit NameForm(Session& session);
 
   protected:
     void build() override;

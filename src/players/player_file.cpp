@@ -1,8 +1,8 @@
 #include "players/player_file.h"
 
-#include "app/program_state.h"
 #include "platform/desktop.h"
 #include "platform/rounding.h"
+#include "session/program_state.h"
 
 #include <cstdint>
 
@@ -122,8 +122,8 @@ void warn_once(ProgramState& state, Desktop& desktop) {
     if (state.player_file_warning_shown) return;
     state.player_file_warning_shown = true;
     MessageBoxRequest request;
-    request.prompt = std::string("Cosmolark cannot write its player file \"") + player_file_name +
-                     "\" in its folder, so your scores will not be saved. You can go on playing.";
+    request.prompt = std::string("Cosmolark cannot write its player file \"") + state.player_file +
+                     "\", so your scores will not be saved. You can go on playing.";
     request.title = "Cosmolark";
     request.buttons = MessageButtons::ok;
     request.icon = MessageIcon::exclamation;
@@ -209,7 +209,7 @@ void ensure_and_scan_players(ProgramState& state, Desktop& desktop, const std::s
 }
 
 void ensure_and_scan_players(ProgramState& state, Desktop& desktop) {
-    ensure_and_scan_players(state, desktop, player_file_name);
+    ensure_and_scan_players(state, desktop, state.player_file);
 }
 
 bool append_score_record(ProgramState& state, Desktop& desktop, const std::string& path) {
@@ -225,7 +225,7 @@ bool append_score_record(ProgramState& state, Desktop& desktop, const std::strin
 }
 
 bool append_score_record(ProgramState& state, Desktop& desktop) {
-    return append_score_record(state, desktop, player_file_name);
+    return append_score_record(state, desktop, state.player_file);
 }
 
 std::optional<LevelAndSubject> last_level_and_subject(const std::string& name,
@@ -240,10 +240,6 @@ std::optional<LevelAndSubject> last_level_and_subject(const std::string& name,
     return last;
 }
 
-std::optional<LevelAndSubject> last_level_and_subject(const std::string& name) {
-    return last_level_and_subject(name, player_file_name);
-}
-
 std::vector<int> scores_for(const std::string& name, int level, int subject,
                             const std::string& path) {
     std::vector<int> scores;
@@ -256,8 +252,5 @@ std::vector<int> scores_for(const std::string& name, int level, int subject,
     return scores;
 }
 
-std::vector<int> scores_for(const std::string& name, int level, int subject) {
-    return scores_for(name, level, subject, player_file_name);
-}
 
 } // namespace cosmo

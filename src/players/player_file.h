@@ -28,11 +28,6 @@ struct LevelAndSubject {
     int level = 0;
     int subject = 0;
 };
-// Level and subject area of the last record of this player, if any.
-std::optional<LevelAndSubject> last_level_and_subject(const std::string& name);
-
-// Scores of every record of this player, level and subject area, in file order.
-std::vector<int> scores_for(const std::string& name, int level, int subject);
 
 // False for names the record syntax cannot hold (a double quote, a control
 // character such as a line break).
@@ -41,8 +36,11 @@ bool is_storable_name(std::string_view name);
 // The same operations on a player file at another path (tests and tools).
 void ensure_and_scan_players(ProgramState& state, Desktop& desktop, const std::string& path);
 bool append_score_record(ProgramState& state, Desktop& desktop, const std::string& path);
+
+// Level and subject area of the last record of this player in the player file at path, if any.
 std::optional<LevelAndSubject> last_level_and_subject(const std::string& name,
                                                       const std::string& path);
+// Scores of every record of this player, level and subject area, in file order.
 std::vector<int> scores_for(const std::string& name, int level, int subject,
                             const std::string& path);
 

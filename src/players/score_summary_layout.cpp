@@ -1,10 +1,10 @@
 #include "players/score_summary_layout.h"
 
-#include "app/app_form.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/units.h"
 #include "players/ranks.h"
+#include "session/app_form.h"
 
 #include <string>
 

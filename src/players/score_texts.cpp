@@ -1,5 +1,7 @@
 #include "players/score_texts.h"
 
+#include "session/game_caption.h"
+
 namespace cosmo {
 
 std::string signed_text(long long value) {
@@ -9,13 +11,8 @@ std::string signed_text(long long value) {
 }
 
 std::string summary_caption(int level, std::string_view subject_area_title) {
-    std::string caption = " Cosmolark ";
-    if (level > 0)
-        caption += "          Level " + std::to_string(level);
-    else
-        caption += "       IQ Game ";
-    caption += "          ";
-    caption += subject_area_title;
+    std::string caption = level > 0 ? level_caption(level, subject_area_title)
+                                    : game_caption("       IQ Game           ", subject_area_title);
     caption += "         Review Screen";
     return caption;
 }

@@ -1,13 +1,13 @@
 #include "players/show_scores_form.h"
 
-#include "app/app.h"
-#include "app/navigation.h"
-#include "app/sound_cues.h"
 #include "platform/desktop.h"
 #include "players/player_file.h"
 #include "players/ranks.h"
 #include "players/score_averages.h"
 #include "players/score_texts.h"
+#include "session/navigation.h"
+#include "session/session.h"
+#include "session/sound_cues.h"
 
 namespace cosmo {
 
@@ -18,8 +18,8 @@ constexpr double promotion_seconds = 10.0;
 
 } // namespace
 
-ShowScoresForm::ShowScoresForm(App& app)
-    : AppForm(app, "show_scores_form"), menus_ {app, *this, MenuStyle::score_summary} {}
+ShowScoresForm::ShowScoresForm(Session& session)
+    : AppForm(session, "show_scores_form"), menus_ {session, *this, MenuStyle::score_summary} {}
 
 void ShowScoresForm::build() {
     set_design_size(summary_width_twips, summary_height_twips);
@@ -66,7 +66,7 @@ void ShowScoresForm::on_load() {
     }
 
     const ScoreFigures figures =
-        score_figures(scores_for(s.player_name, s.current_level, s.current_subject));
+        score_figures(scores_for(s.player_name, s.current_level, s.current_subject, s.player_file));
     show_figures(figures);
     rank_and_promote(figures);
 }
@@ -176,18 +176,16 @@ void ShowScoresForm::step_ladder(int first_label, const SummaryPanel& panel, int
 
 void ShowScoresForm::play_again() {
     // A button the player cannot see cannot be pressed.
-    if (!controls_.play_again_command->visible()) return;
-    hand_over_to_level_window(app(), *this);
+    hand_over_to_level_window(session(), *this);
 }
 
 void ShowScoresForm::play_next_level() {
-    if (!controls_.play_next_level_command->visible()) return;
     state().current_level += 1;
-    hand_over_to_level_window(app(), *this);
+    hand_over_to_level_window(session(), *this);
 }
 
 bool ShowScoresForm::on_query_unload(bool) {
-    return confirm_close(app());
+    return confirm_close(session());
 }
 
 } // namespace cosmo

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/app_form.h"
-#include "game_a/game_menus.h"
 #include "players/score_summary_layout.h"
+#include "session/app_form.h"
+#include "session/game_menus.h"
 
 #include <cstdint>
 
@@ -16,7 +16,7 @@ struct ScoreFigures;
 // promotion when the recent average has reached a new rank.
 class ShowScoresForm : public AppForm {
   public:
-    explicit ShowScoresForm(App& app);
+    explicit ShowScoresForm(Session& session);
 
     // The window state the rank animation runs on.
     int game_rank() const { return game_rank_; }

@@ -1,17 +1,17 @@
 #include "study/solarez_study.h"
 
-#include "app/app.h"
-#include "app/navigation.h"
-#include "game_b/game_tables.h"
+#include "matching/game_tables.h"
 #include "platform/desktop.h"
+#include "session/navigation.h"
+#include "session/session.h"
 #include "study/study_pages.h"
 
 #include <algorithm>
 
 namespace cosmo {
 
-SolarezStudy::SolarezStudy(App& app)
-    : AppForm(app, "solarez_study"), menus_ {app, *this, MenuStyle::window_b} {}
+SolarezStudy::SolarezStudy(Session& session)
+    : AppForm(session, "solarez_study"), menus_ {session, *this, MenuStyle::window_b} {}
 
 void SolarezStudy::build() {
     set_design_size(study_width_twips, study_height_twips);
@@ -64,14 +64,13 @@ void SolarezStudy::on_load() {
 }
 
 bool SolarezStudy::on_query_unload(bool) {
-    return confirm_close(app());
+    return confirm_close(session());
 }
 
 // "Show Next Essay" goes on to the next page, "Go Through Review Again"
 // starts the area over at page 1.
 void SolarezStudy::play_again_click() {
     CommandButton& button = *c_.play_again_command;
-    if (!button.visible()) return;
     if (button.caption() == "Go Through Review Again") start_over_in_area();
     button.set_caption("");
     state().leaving_by_program = -1;
@@ -81,11 +80,10 @@ void SolarezStudy::play_again_click() {
 
 // On to the matching game, level 1, in the same subject area.
 void SolarezStudy::play_first_level_click() {
-    if (!c_.play_first_level_command->visible()) return;
     start_over_in_area();
     c_.play_again_command->set_caption("");
     state().current_level = 1;
-    hand_over_to_level_window(app(), *this);
+    hand_over_to_level_window(session(), *this);
 }
 
 void SolarezStudy::start_over_in_area() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/app_form.h"
-#include "game_a/game_menus.h"
+#include "session/app_form.h"
+#include "session/game_menus.h"
 #include "study/solarez_study_controls.h"
 
 namespace cosmo {
@@ -12,7 +12,7 @@ namespace cosmo {
 // for every page; the page counter is the program-wide round_number.
 class SolarezStudy : public AppForm {
   public:
-    explicit SolarezStudy(App& app);
+    explicit SolarezStudy(Session& session);
 
     // What the page on show is: its number, the number of pages of the area
     // and the subject (0 when the catalogue has no subject for the page).

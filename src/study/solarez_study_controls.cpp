@@ -1,7 +1,7 @@
 #include "study/solarez_study_controls.h"
 
-#include "app/app_form.h"
 #include "platform/form.h"
+#include "session/app_form.h"
 
 namespace cosmo {
 

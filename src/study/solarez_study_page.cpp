@@ -2,9 +2,9 @@
 // name and picture on the panel, and the buttons under them.
 #include "study/solarez_study.h"
 
-#include "app/app.h"
 #include "content/essay.h"
-#include "game_b/card_text.h"
+#include "matching/card_text.h"
+#include "session/session.h"
 #include "study/study_pages.h"
 
 namespace cosmo {

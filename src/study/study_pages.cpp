@@ -2,7 +2,8 @@
 
 #include "content/catalogue.h"
 #include "content/essay.h"
-#include "game_b/card_text.h"
+#include "matching/card_text.h"
+#include "session/game_caption.h"
 
 #include <algorithm>
 #include <array>
@@ -56,7 +57,7 @@ std::string study_page_caption(int page, int page_count) {
 }
 
 std::string study_window_caption(const std::string& area_title) {
-    return " Cosmolark " + std::string("           Level S Study           ") + area_title;
+    return game_caption("           Level S Study           ", area_title);
 }
 
 } // namespace cosmo

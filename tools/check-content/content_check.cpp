@@ -1,10 +1,12 @@
 #include "content_check.h"
 
+#include "allowed_clues.h"
 #include "content/catalogue.h"
 #include "content/essay.h"
 #include "platform/seqfile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -130,11 +132,31 @@ struct EssayInfo {
     Essay essay;
     std::vector<int> first_lines;
     std::string joined;
+    ReadingLevel level;
 };
+
+std::string one_decimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+std::string two_decimals(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+std::string opening(std::string_view sentence) {
+    sentence = trimmed(sentence);
+    return sentence.size() <= 60 ? std::string(sentence)
+                                 : std::string(sentence.substr(0, 57)) + "...";
+}
 
 class Checker {
   public:
-    explicit Checker(fs::path folder) : folder_(std::move(folder)) {}
+    Checker(fs::path folder, CheckOptions options)
+        : folder_(std::move(folder)), options_(std::move(options)) {}
 
     std::vector<Fault> run() {
         std::optional<std::string> text = read_whole_file((folder_ / catalogue_file).string());
@@ -152,8 +174,13 @@ class Checker {
             if (catalogue_loaded_ && n < static_cast<int>(catalogue_.subject_names.size()))
                 check_clues(n, essays_.back());
         }
+        check_median_grade();
+        if (catalogue_loaded_) check_cross_subject();
         return std::move(faults_);
     }
+
+    const std::vector<ListedClue>& ambiguous() const { return ambiguous_; }
+    double median_grade() const { return median_grade_; }
 
     const Catalogue& catalogue() const { return catalogue_; }
     const CatalogueLines& lines() const { return lines_; }
@@ -161,8 +188,9 @@ class Checker {
     const EssayInfo& essay(int n) const { return essays_[static_cast<std::size_t>(n - 1)]; }
 
   private:
-    void fault(const std::string& file, int line, std::string message) {
-        faults_.push_back({file, line, std::move(message)});
+    void fault(const std::string& file, int line, std::string message,
+               FaultKind kind = FaultKind::content) {
+        faults_.push_back({file, line, std::move(message), kind});
     }
 
     int item_line(int n, int k) const {
@@ -326,7 +354,116 @@ class Checker {
         if (words < min_words || words > max_words)
             fault(file, 0,
                   "the essay has " + std::to_string(words) + " words; it must have 250 to 450");
+        check_reading(file, *text, info);
         return info;
+    }
+
+    // The grade of the essay and every sentence of 30 words or more.
+    void check_reading(const std::string& file, const std::string& text, EssayInfo& info) {
+        info.level = reading_level(text, info.essay.paragraphs);
+        if (info.level.grade > max_essay_grade)
+            fault(file, 0,
+                  "the essay reads at grade " + one_decimal(info.level.grade) + "; at most " +
+                      one_decimal(max_essay_grade),
+                  FaultKind::reading);
+        for (int p = 1; p <= info.essay.paragraph_count; ++p) {
+            const std::vector<std::string> sentences =
+                cut_sentences(info.essay.paragraphs[static_cast<std::size_t>(p)]);
+            for (std::size_t s = 0; s < sentences.size(); ++s) {
+                const std::size_t words = graded_words(sentences[s]).size();
+                if (words > static_cast<std::size_t>(max_sentence_words))
+                    fault(file, info.first_lines[static_cast<std::size_t>(p)],
+                          "sentence " + std::to_string(p) + "." + std::to_string(s + 1) + " has " +
+                              std::to_string(words) + " words; at most " +
+                              std::to_string(max_sentence_words) + ": " +
+                              in_quotes(opening(sentences[s])),
+                          FaultKind::reading);
+            }
+        }
+    }
+
+    void check_median_grade() {
+        std::vector<double> grades;
+        for (const EssayInfo& info : essays_)
+            if (info.present) grades.push_back(info.level.grade);
+        if (grades.empty()) return;
+        std::sort(grades.begin(), grades.end());
+        const std::size_t mid = grades.size() / 2;
+        median_grade_ = grades.size() % 2 ? grades[mid] : (grades[mid - 1] + grades[mid]) / 2;
+        if (median_grade_ > max_median_grade)
+            fault("a1.txt .. a38.txt", 0,
+                  "the essays' median grade is " + one_decimal(median_grade_) + "; at most " +
+                      one_decimal(max_median_grade),
+                  FaultKind::reading);
+    }
+
+    // Every clue against every other subject's essay and clues; the
+    // allow-list's clues are listed but are no fault.
+    void check_cross_subject() {
+        std::map<std::string, const AllowedClue*> allowed;
+        std::vector<AllowedClue> entries;
+        std::string list_file;
+        if (!options_.allowed_clues.empty()) {
+            list_file = options_.allowed_clues.filename().string();
+            std::optional<std::string> text = read_whole_file(options_.allowed_clues.string());
+            if (!text) {
+                fault(list_file, 0, "the allow-list is missing", FaultKind::cross_subject);
+            } else {
+                std::vector<AllowListError> errors;
+                entries = read_allowed_clues(*text, errors);
+                for (const AllowListError& e : errors)
+                    fault(list_file, e.line, e.message, FaultKind::cross_subject);
+            }
+        }
+        for (const AllowedClue& entry : entries)
+            allowed.emplace(clue_key(entry.clue), &entry);
+
+        std::vector<SubjectText> subjects;
+        std::set<std::string> clue_keys;
+        for (int n = 1; n <= static_cast<int>(subject_order.size()); ++n) {
+            const auto sn = static_cast<std::size_t>(n);
+            SubjectText subject;
+            subject.name = subject_order[sn - 1];
+            const Essay& essay = essays_[sn - 1].essay;
+            for (int p = 1; p <= essay.paragraph_count; ++p)
+                subject.paragraphs.push_back(essay.paragraphs[static_cast<std::size_t>(p)]);
+            for (const auto& [example, kind] : options_.single_examples)
+                if (example == n) subject.one_of = kind;
+            for (int k = 1; n < static_cast<int>(catalogue_.subject_names.size()) &&
+                            k <= catalogue_.subject_item_count[sn];
+                 ++k) {
+                subject.clues.push_back(catalogue_.item_texts[sn][static_cast<std::size_t>(k)]);
+                subject.clue_lines.push_back(item_line(n, k));
+                clue_keys.insert(clue_key(subject.clues.back()));
+            }
+            subjects.push_back(std::move(subject));
+        }
+        for (AmbiguousClue& clue : ambiguous_clues(subjects)) {
+            const auto at = allowed.find(clue_key(clue.text));
+            ListedClue listed {std::move(clue), at == allowed.end() ? "" : at->second->reason};
+            const AmbiguousClue& c = listed.clue;
+            if (listed.allowed_because.empty()) {
+                std::string shared;
+                for (const std::string& w : c.shared)
+                    shared += (shared.empty() ? "" : ", ") + w;
+                const std::string rival = subject_order[static_cast<std::size_t>(c.rival - 1)];
+                fault(catalogue_file, c.line,
+                      (c.names_rival
+                           ? "the clue names " + rival
+                           : "the clue fits " + rival + " about as well as its own subject") +
+                          " (" + two_decimals(c.rival_score) + " against " +
+                          two_decimals(c.own_score) + "; shared: " + shared +
+                          "); reword it or allow-list it with a reason",
+                      FaultKind::cross_subject);
+            }
+            ambiguous_.push_back(std::move(listed));
+        }
+        for (const AllowedClue& entry : entries)
+            if (!clue_keys.contains(clue_key(entry.clue)))
+                fault(list_file, entry.line,
+                      "the allow-list names a clue the catalogue does not hold: " +
+                          in_quotes(entry.clue),
+                      FaultKind::cross_subject);
     }
 
     void check_name(int n, int line, std::string_view what, std::string_view text) {
@@ -439,7 +576,10 @@ class Checker {
     }
 
     fs::path folder_;
+    CheckOptions options_;
     std::vector<Fault> faults_;
+    std::vector<ListedClue> ambiguous_;
+    double median_grade_ = 0;
     Catalogue catalogue_;
     CatalogueLines lines_;
     bool catalogue_loaded_ = false;
@@ -490,13 +630,66 @@ std::vector<std::string> forbidden_words(std::string_view subject_name) {
     return words;
 }
 
-std::vector<Fault> check_content(const std::filesystem::path& folder) {
-    return Checker(folder).run();
+std::vector<Fault> check_content(const std::filesystem::path& folder, const CheckOptions& options) {
+    return Checker(folder, options).run();
 }
 
-bool show_subject(const std::filesystem::path& folder, int subject, std::ostream& out) {
+ContentReport check_content_report(const std::filesystem::path& folder,
+                                   const CheckOptions& options) {
+    Checker checker(folder, options);
+    ContentReport report;
+    report.faults = checker.run();
+    for (int n = 1; n <= static_cast<int>(subject_order.size()); ++n)
+        report.levels.push_back(checker.essay(n).level);
+    report.median_grade = checker.median_grade();
+    report.ambiguous = checker.ambiguous();
+    return report;
+}
+
+void print_grades(const ContentReport& report, std::ostream& out) {
+    out << "essay     grade  words  sentences  longest sentence (words, where)\n";
+    for (std::size_t i = 0; i < report.levels.size(); ++i) {
+        const ReadingLevel& level = report.levels[i];
+        std::string file = essay_file_name(static_cast<int>(i + 1));
+        file.resize(std::max<std::size_t>(file.size(), 8), ' ');
+        if (level.words == 0) {
+            out << file << "  missing\n";
+            continue;
+        }
+        char row[96];
+        std::snprintf(row, sizeof row, "%s  %5.1f%s %5d  %9d  %3d at %d.%d", file.c_str(),
+                      level.grade, level.grade > max_essay_grade ? "!" : " ", level.words,
+                      level.sentences, level.longest_words, level.longest_paragraph,
+                      level.longest_number);
+        out << row << (level.longest_words > max_sentence_words ? " !" : "") << "\n";
+    }
+    out << "median grade " << one_decimal(report.median_grade)
+        << (report.median_grade > max_median_grade ? " (above 7.5)" : "") << "\n";
+}
+
+void print_ambiguous(const ContentReport& report, std::ostream& out) {
+    std::size_t open = 0;
+    for (const ListedClue& listed : report.ambiguous) {
+        const AmbiguousClue& c = listed.clue;
+        open += listed.allowed_because.empty();
+        out << subject_order[static_cast<std::size_t>(c.subject - 1)] << " (line " << c.line
+            << "): " << c.text << "\n    " << (c.names_rival ? "names " : "fits ")
+            << subject_order[static_cast<std::size_t>(c.rival - 1)] << " "
+            << two_decimals(c.rival_score) << ", its own " << two_decimals(c.own_score)
+            << "; shared:";
+        for (std::size_t i = 0; i < c.shared.size(); ++i)
+            out << (i ? ", " : " ") << c.shared[i];
+        out << "\n";
+        if (!listed.allowed_because.empty())
+            out << "    allowed: " << listed.allowed_because << "\n";
+    }
+    out << report.ambiguous.size() << " ambiguous clues, " << open << " not allowed\n";
+}
+
+bool show_subject(const std::filesystem::path& folder, int subject, std::ostream& out,
+                  const CheckOptions& options) {
     if (subject < 1 || subject > static_cast<int>(subject_order.size())) return false;
-    Checker checker(folder);
+    Checker checker(folder, options);
     const std::vector<Fault> faults = checker.run();
     const std::string file = essay_file_name(subject);
     const EssayInfo& info = checker.essay(subject);
@@ -548,6 +741,21 @@ bool show_subject(const std::filesystem::path& folder, int subject, std::ostream
     }
 
     // The faults of this subject: its essay, and its lines of the catalogue.
+    if (info.present) {
+        const ReadingLevel& level = info.level;
+        out << "\nReading: grade " << one_decimal(level.grade) << ", " << level.words << " words, "
+            << level.sentences << " sentences; longest sentence " << level.longest_words
+            << " words ([" << level.longest_paragraph << "." << level.longest_number << "])\n";
+    }
+    for (const ListedClue& entry : checker.ambiguous()) {
+        if (entry.clue.subject != subject) continue;
+        out << "Fits " << subject_order[static_cast<std::size_t>(entry.clue.rival - 1)]
+            << " too (line " << entry.clue.line << ", " << two_decimals(entry.clue.rival_score)
+            << " against " << two_decimals(entry.clue.own_score) << ")"
+            << (entry.allowed_because.empty() ? "" : ", allowed: " + entry.allowed_because) << ": "
+            << entry.clue.text << "\n";
+    }
+
     const int first =
         checker.lines().subject_line.size() > sn ? checker.lines().subject_line[sn] : 0;
     const int last = line_of(clues + 2);

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "cross_subject.h"
+#include "reading_level.h"
+
 #include <array>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cosmo::content_check {
@@ -23,23 +27,69 @@ inline constexpr std::array<const char*, 38> subject_order = {
 
 inline constexpr const char* catalogue_file = "solar4z_numb.txt";
 
+// The reading limits: no essay above grade 9, the median of the 38 at most
+// 7.5, no sentence of 30 words or more.
+inline constexpr double max_essay_grade = 9.0;
+inline constexpr double max_median_grade = 7.5;
+inline constexpr int max_sentence_words = 29;
+
+// Which check found a fault: the shape and meaning of the content, the
+// reading level of the essays, or a clue that fits another subject.
+enum class FaultKind { content, reading, cross_subject };
+
 // One fault, with the file it is in and its 1-based line (0: the whole file).
 struct Fault {
     std::string file;
     int line = 0;
     std::string message;
+    FaultKind kind = FaultKind::content;
 };
 // "file:line: message".
 std::string describe(const Fault& fault);
 
+struct CheckOptions {
+    // The allow-list of clues the cross-subject check lists but a reader
+    // judged unambiguous; empty: no allow-list.
+    std::filesystem::path allowed_clues;
+    // Pairs (example, kind) of subjects where the first is a single example
+    // of the second: Halley's Comet is one of the comets, so whatever a clue
+    // says of comets in general is true of it too.
+    std::vector<std::pair<int, int>> single_examples = {{21, 3}};
+};
+
+// An ambiguous clue and, when the allow-list names it, the reason given there.
+struct ListedClue {
+    AmbiguousClue clue;
+    std::string allowed_because; // empty: not allowed
+};
+
+// Everything the checks found in a content folder.
+struct ContentReport {
+    std::vector<Fault> faults;
+    std::vector<ReadingLevel> levels; // [subject - 1]; words 0 for a missing essay
+    double median_grade = 0;
+    std::vector<ListedClue> ambiguous;
+};
+
 // Every fault of the content folder: the catalogue's shape, every clue
-// against the sentence it points to, every essay against its limits.
-std::vector<Fault> check_content(const std::filesystem::path& folder);
+// against the sentence it points to, every essay against its limits, the
+// essays' reading level and the clues that fit another subject.
+std::vector<Fault> check_content(const std::filesystem::path& folder,
+                                 const CheckOptions& options = {});
+ContentReport check_content_report(const std::filesystem::path& folder,
+                                   const CheckOptions& options = {});
+
+// Each essay's grade, words, sentences and longest sentence, then the median.
+void print_grades(const ContentReport& report, std::ostream& out);
+// Each ambiguous clue: its subject, line and text, the rival subject, both
+// scores and the words they share, and the allow-list's reason if any.
+void print_ambiguous(const ContentReport& report, std::ostream& out);
 
 // Prints subject n's essay cut into numbered paragraphs and sentences, each
 // clue beside the sentence it points to, then the subject's faults. False
 // when n is no subject.
-bool show_subject(const std::filesystem::path& folder, int subject, std::ostream& out);
+bool show_subject(const std::filesystem::path& folder, int subject, std::ostream& out,
+                  const CheckOptions& options = {});
 
 // Lower-case runs of letters.
 std::vector<std::string> words_of(std::string_view text);

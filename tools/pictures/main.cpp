@@ -1,17 +1,25 @@
 // make-pictures: paints every picture of the game into a folder.
 //   make-pictures FOLDER            the subject pictures and the windows' pictures
 //   make-pictures --sheet FILE.png  all subject pictures on one sheet, for review
+//   make-pictures --card-sheet FILE.png [N ...]
+//                                   the subject pictures (all, or those numbered) at the
+//                                   102-pixel size the game's cards show them
 //   make-pictures --windows-sheet FILE.png   the windows' pictures on one sheet
 //   make-pictures --preview FOLDER  every picture as a PNG, for viewers that read no BMP
 //   make-pictures --one NAME FILE.png  one picture (subject number or window file name)
+//   make-pictures --icon FOLDER NAME  the program icon NAME: hicolor PNGs and the scalable SVG
+#include "app_icon.h"
 #include "contact_sheet.h"
 #include "picture_files.h"
 #include "subjects.h"
 #include "window_pictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -49,12 +57,16 @@ bool write_all(const QString& folder, bool preview) {
     return ok;
 }
 
-bool write_subject_sheet(const QString& file) {
+// The size the game's card boards stretch a subject picture to.
+constexpr int card_picture_size = 102;
+
+bool write_subject_sheet(const QString& file, int cell, const std::vector<int>& only = {}) {
     std::vector<SheetEntry> entries;
     for (const Subject& s : subjects()) {
+        if (!only.empty() && std::find(only.begin(), only.end(), s.number) == only.end()) continue;
         entries.push_back({QString("%1 %2").arg(s.number).arg(s.name), s.paint()});
     }
-    return contact_sheet(entries, 8, 160).save(file, "PNG");
+    return contact_sheet(entries, 8, cell).save(file, "PNG");
 }
 
 bool write_window_sheet(const QString& file) {
@@ -75,6 +87,21 @@ bool write_one(const std::string& name, const QString& file) {
     return false;
 }
 
+// The icon in the hicolor theme's layout: FOLDER/NxN/apps/NAME.png and
+// FOLDER/scalable/apps/NAME.svg.
+bool write_icons(const QString& folder, const QString& name) {
+    const QDir dir(folder);
+    for (int size : {48, 64, 128, 256}) {
+        const QString sub = QString("%1x%1/apps").arg(size);
+        if (!dir.mkpath(sub) || !write_png(app_icon(size), dir.filePath(sub + "/" + name + ".png")))
+            return false;
+    }
+    if (!dir.mkpath("scalable/apps")) return false;
+    QFile svg(dir.filePath("scalable/apps/" + name + ".svg"));
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return svg.write(app_icon_svg().toUtf8()) > 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -85,11 +112,26 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         const QString file = QString::fromStdString(args[1]);
-        const bool ok = args[0] == "--sheet" ? write_subject_sheet(file) : write_window_sheet(file);
+        const bool ok =
+            args[0] == "--sheet" ? write_subject_sheet(file, 160) : write_window_sheet(file);
         return ok ? 0 : 1;
+    }
+    if (args.size() >= 2 && args[0] == "--card-sheet") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        std::vector<int> only;
+        for (std::size_t i = 2; i < args.size(); ++i)
+            only.push_back(std::atoi(args[i].c_str()));
+        return write_subject_sheet(QString::fromStdString(args[1]), card_picture_size, only) ? 0
+                                                                                             : 1;
     }
     if (args.size() == 3 && args[0] == "--one") {
         return write_one(args[1], QString::fromStdString(args[2])) ? 0 : 1;
+    }
+    if (args.size() == 3 && args[0] == "--icon") {
+        if (write_icons(QString::fromStdString(args[1]), QString::fromStdString(args[2]))) return 0;
+        std::cerr << "make-pictures: cannot write the icons into " << args[1] << "\n";
+        return 1;
     }
     if (args.size() == 2 && args[0] == "--preview") {
         return write_all(QString::fromStdString(args[1]), true) ? 0 : 1;
@@ -97,7 +139,8 @@ int main(int argc, char** argv) {
     if (args.size() == 1 && !args[0].starts_with("-")) {
         return write_all(QString::fromStdString(args[0]), false) ? 0 : 1;
     }
-    std::cerr << "usage: make-pictures FOLDER | --sheet FILE.png | --windows-sheet FILE.png | "
-                 "--preview FOLDER | --one NAME FILE.png\n";
+    std::cerr << "usage: make-pictures FOLDER | --sheet FILE.png | --card-sheet FILE.png [N ...] | "
+                 "--windows-sheet FILE.png | --preview FOLDER | --one NAME FILE.png | "
+                 "--icon FOLDER NAME\n";
     return 2;
 }

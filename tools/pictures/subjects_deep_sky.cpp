@@ -192,40 +192,42 @@ QImage paint_star_cluster() {
 QImage paint_quasar() {
     Canvas canvas = subject_canvas();
     paint_sky(canvas, 3801, 150);
+    // A far galaxy whose heart outshines all its stars: the galaxy a small tilted spiral,
+    // its centre a blinding point, and two thin jets shot out across the picture into
+    // great glowing clouds, far wider than the galaxy itself.
     const QPointF centre {128, 128};
-    const double tilt = radians(-30);
-    const double ax = std::sin(tilt);
-    const double ay = -std::cos(tilt);
-    // The host galaxy, a faint glow far dimmer than its blazing centre.
-    add_elliptical_galaxy(canvas, {centre, 100, 0.65, tilt + pi / 2, hex(0xffd8b0), 0.35});
-    // Two jets of matter shot out at nearly the speed of light, ending in great clouds.
+    const double turn = radians(-28); // the jets' direction, clockwise from the right
+    const double ax = std::cos(turn);
+    const double ay = std::sin(turn);
+    add_spiral_galaxy(canvas, {.centre = centre,
+                               .radius = 60,
+                               .squash = 0.5,
+                               .turn = turn + pi / 2 + 0.35,
+                               .arms = 2,
+                               .winding = 2.0,
+                               .bulge = 0.25,
+                               .dust = 0.4,
+                               .brightness = 2.2,
+                               .seed = 3803});
     canvas.add(canvas.rect(), [&](QPointF p) -> Rgb {
         const double dx = p.x() - centre.x();
         const double dy = p.y() - centre.y();
         const double along = dx * ax + dy * ay;
         const double across = -dx * ay + dy * ax;
         const double dist = std::fabs(along);
-        const double width = 1.6 + dist * 0.035;
-        const double knots = 0.7 + 0.5 * std::pow(0.5 + 0.5 * std::sin(dist * 0.22), 3.0);
-        const double jet = std::exp(-across * across / (width * width)) * smoothstep(4, 14, dist) *
-                           smoothstep(120, 95, dist) * knots;
-        const double lobe_d = std::sqrt(std::pow(dist - 106, 2.0) + across * across * 0.8);
-        const double lobe =
-            std::exp(-lobe_d * lobe_d / 300.0) * (0.6 + 0.5 * fbm2(3802, dx * 0.08, dy * 0.08, 4));
-        return hex(0x9fc8ff) * (0.9 * jet) + hex(0xb070ff) * (0.55 * lobe);
+        const double knots = 0.6 + 0.6 * std::pow(0.5 + 0.5 * std::sin(dist * 0.3), 4.0);
+        const double jet = std::exp(-across * across / 3.0) * smoothstep(6, 16, dist) *
+                           smoothstep(112, 92, dist) * knots;
+        // The clouds where the jets stop, lumpy and lit from within.
+        const double lobe_u = (dist - 102) / 26.0;
+        const double lobe_v = across / 36.0;
+        const double lumps = 0.55 + 0.6 * fbm2(3802, dx * 0.07, dy * 0.07, 4);
+        const double lobe = std::exp(-(lobe_u * lobe_u + lobe_v * lobe_v) * 1.6) * lumps;
+        return hex(0xbfe0ff) * (0.8 * jet) + hex(0xd060ff) * (1.0 * lobe) +
+               hex(0xff80c0) * (0.45 * lobe * lobe);
     });
-    // The glowing disc of gas falling into the giant black hole, and its blinding middle.
-    canvas.add(canvas.rect(), [&](QPointF p) -> Rgb {
-        const double dx = p.x() - centre.x();
-        const double dy = p.y() - centre.y();
-        const double u = (dx * -ay + dy * ax) / 20.0;
-        const double v = (dx * ax + dy * ay) / 5.0;
-        const double r = std::sqrt(u * u + v * v);
-        return hex(0xffd28a) * (0.9 * std::exp(-r * r * 2.0));
-    });
-    add_halo(canvas, centre, 5, hex(0xeaf2ff) * 1.2, 1.3);
-    add_spikes(canvas, centre, 70, 1.1, hex(0xeaf2ff) * 0.7, radians(45));
-    add_glow(canvas, centre, 5, hex(0xffffff) * 1.5);
+    add_halo(canvas, centre, 9, hex(0xcfe2ff) * 1.1, 1.4);
+    add_glow(canvas, centre, 7, hex(0xffffff) * 1.6);
     return canvas.reduced();
 }
 

@@ -33,10 +33,18 @@ Body centred_globe(double radius) {
 QImage paint_mercury() {
     Canvas canvas = subject_canvas();
     paint_sky(canvas, 501);
+    // The planet closest to the Sun, seen with the Sun's blazing edge filling one side of
+    // the picture and lighting the planet from that side.
+    const QPointF sun {-118, 96};
+    const double sun_radius = 170;
+    add_halo(canvas, sun, sun_radius * 1.02, hex(0xffa030) * 0.9, 2.2);
+    add_prominence(canvas, sun, sun_radius, radians(-12), radians(-4), 10, 502);
+    paint_star_disc(canvas, sun, sun_radius, {hex(0xffee90), hex(0xf06000), 0.07, 0.03, 503});
     const auto craters = scatter_craters(5, 520, 0.012, 0.26);
     const Vec3 young[] = {at_deg(-20, 30), at_deg(35, -35), at_deg(-45, -10)};
-    Body body = centred_globe(106);
-    body.light = {-0.8, -0.3, 0.5};
+    Body body = centred_globe(84);
+    body.centre = {158, 136};
+    body.light = {-0.9, -0.12, 0.42};
     Shading shading;
     shading.bump = 0.6;
     shading.height = [&](const Vec3& d) {
@@ -44,7 +52,7 @@ QImage paint_mercury() {
     };
     auto texture = [&](const SurfacePoint& s) {
         const double n = fbm(51, s.dir * 2.5, 5);
-        Rgb base = mix(hex(0x645a52), hex(0xaa9d90), 0.5 + 0.45 * n);
+        Rgb base = mix(hex(0x6a5a4c), hex(0xb09c88), 0.5 + 0.45 * n);
         // Dark, bluish ground where older lava lies.
         base = mix(base, hex(0x4e5058), 0.5 * smoothstep(0.2, 0.6, fbm(53, s.dir * 1.6, 3)));
         double rays = 0;

@@ -98,24 +98,37 @@ QImage paint_oort_cloud() {
     const QPointF sun {128, 128};
     // A giant ball of icy bodies surrounding the whole Solar System, far beyond the
     // planets and the flat Kuiper Belt in the middle.
+    // Drawn as a hollow bubble: the icy bodies lie in a thin outer shell, so they crowd
+    // together round its edge, where we look along the shell, and the middle stays clear.
+    const double shell_radius = 112;
+    canvas.add(canvas.rect(), [&](QPointF p) -> Rgb {
+        const double r = std::hypot(p.x() - sun.x(), p.y() - sun.y()) / shell_radius;
+        if (r >= 1.02) return {};
+        // The length of our sight line inside a shell between 0.8 and 1 of the radius.
+        const double outer = std::sqrt(std::max(0.0, 1 - r * r));
+        const double inner = r < 0.8 ? std::sqrt(0.64 - r * r) : 0.0;
+        const double edge = smoothstep(1.02, 0.99, r);
+        return hex(0x5078c8) * (0.55 * (outer - inner) * edge);
+    });
     Rng rng(2302);
-    for (int i = 0; i < 4200; ++i) {
-        // Evenly in all directions, in a thick shell.
+    for (int i = 0; i < 1500; ++i) {
+        // Evenly in all directions, in the thin shell.
         const double z = rng.range(-1, 1);
         const double a = rng.range(0, 2 * pi);
         const double ring = std::sqrt(1 - z * z);
-        const double r = 112 * std::pow(rng.range(0.35, 1.0), 0.6);
-        const QPointF at {sun.x() + r * ring * std::cos(a),
-                          sun.y() + r * (ring * std::sin(a) * 0.96 + z * 0.1)};
-        const double bright = rng.range(0.12, 0.5);
-        add_star(canvas, at, 0.5, mix(hex(0xbcd8ff), hex(0xd8e8ff), rng.uniform()) * bright);
+        const double r = shell_radius * rng.range(0.82, 1.0);
+        const QPointF at {sun.x() + r * ring * std::cos(a), sun.y() + r * ring * std::sin(a)};
+        const double bright = rng.range(0.25, 0.8);
+        add_star(canvas, at, 0.6, mix(hex(0xbcd8ff), hex(0xe8f0ff), rng.uniform()) * bright);
     }
-    // The ball glows faintly, brightest round its rim where we look through most of it.
+    // A faint sheen on the upper left of the bubble shows that it is round.
     canvas.add(canvas.rect(), [&](QPointF p) -> Rgb {
-        const double r = std::hypot(p.x() - sun.x(), p.y() - sun.y()) / 112.0;
-        const double shell = r < 1 ? std::sqrt(std::max(0.0, 1 - r * r)) : 0.0;
-        const double inner = r < 0.45 ? std::sqrt(0.2025 - r * r) : 0.0;
-        return hex(0x4a6ab0) * (0.16 * (shell - inner) + 0.05 * smoothstep(1.08, 0.95, r));
+        const double dx = (p.x() - sun.x()) / shell_radius;
+        const double dy = (p.y() - sun.y()) / shell_radius;
+        const double r = std::sqrt(dx * dx + dy * dy);
+        if (r >= 1) return {};
+        const double side = std::max(0.0, (-dx - dy) / std::max(r, 1e-6) * 0.7);
+        return hex(0x9ab8ff) * (0.18 * side * smoothstep(0.75, 0.98, r) * smoothstep(1.0, 0.97, r));
     });
     // The Kuiper Belt: a small flat ring round the Sun.
     canvas.add(canvas.rect(), [&](QPointF p) -> Rgb {

@@ -1,9 +1,11 @@
 // The Sun and the kinds of stars, each with its own colour and size.
 #include "subject_kit.h"
 
+#include <QBrush>
 #include <QPainterPath>
 
 #include <cmath>
+#include <utility>
 
 namespace cosmo::pictures {
 
@@ -69,13 +71,41 @@ QImage paint_sun() {
 QImage paint_red_dwarf() {
     Canvas canvas = subject_canvas();
     paint_sky(canvas, 2501, 200);
-    const QPointF centre {128, 128};
-    const double radius = 30;
-    add_halo(canvas, centre, radius * 1.1, hex(0xff3010) * 0.6, 1.6);
-    paint_star_disc(canvas, centre, radius, {hex(0xff8456), hex(0xb01804), 0.18, 0.15, 2502});
-    // A flare bursting from the surface, as these small stars often do.
-    add_prominence(canvas, centre, radius, radians(-70), radians(-45), 9, 2503);
-    add_glow(canvas, {142, 101}, 4, hex(0xffe0c0) * 0.7);
+    // A small, cool star seen up close: deep red, freckled with dark spots and throwing
+    // out a flare, with its own little planets huddled on a tight orbit.
+    const QPointF centre {122, 134};
+    const double radius = 62;
+    {
+        CanvasPainter painter(canvas);
+        QPen pen(qcolour(hex(0xd08070), 0.55), 1.0);
+        pen.setDashPattern({4, 3});
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, 104, 30);
+    }
+    add_halo(canvas, centre, radius * 1.05, hex(0xff1a04) * 0.85, 1.5);
+    add_prominence(canvas, centre, radius, radians(-66), radians(-36), 30, 2503);
+    paint_star_disc(canvas, centre, radius, {hex(0xff5434), hex(0x8c0600), 0.12, 0.06, 2502});
+    add_glow(canvas, centre, radius * 0.7, hex(0xff9070) * 0.15);
+    add_sunspot(canvas, {100, 120}, 7, 0.8, 0.4);
+    add_sunspot(canvas, {140, 158}, 5, 0.7, -0.3);
+    // The flare: a patch of the surface blazing white for a few minutes.
+    add_glow(canvas, {152, 90}, 12, hex(0xffc8a0) * 0.9);
+    add_glow(canvas, {152, 90}, 4, hex(0xffffff) * 1.0);
+    // Planets on the near side of the orbit lit red from the star, one crossing its face.
+    CanvasPainter painter(canvas);
+    painter.setPen(Qt::NoPen);
+    for (const auto& [at, size] : {std::pair {QPointF(218, 140), 5.0}, {QPointF(40, 150), 4.0}}) {
+        QRadialGradient lit(at - QPointF(at.x() < centre.x() ? -size * 0.5 : size * 0.5, 0),
+                            size * 1.6);
+        lit.setColorAt(0, qcolour(hex(0xd0705a)));
+        lit.setColorAt(1, qcolour(hex(0x1a0806)));
+        painter.setBrush(lit);
+        painter.drawEllipse(at, size, size);
+    }
+    painter.setBrush(qcolour(hex(0x120404)));
+    painter.drawEllipse(QPointF(86, 160), 4.5, 4.5);
+    painter.end();
     return canvas.reduced();
 }
 
@@ -92,12 +122,26 @@ QImage paint_blue_giant() {
 
 QImage paint_red_giant() {
     Canvas canvas = subject_canvas();
-    paint_sky(canvas, 2701, 80);
-    const QPointF centre {128, 136};
-    const double radius = 122;
-    add_halo(canvas, centre, radius, hex(0xff5020) * 0.35, 2.5);
+    paint_sky(canvas, 2701, 120);
+    // A swollen old star far too big for the picture: only its upper edge fits in, with a
+    // star like the Sun beside it as a small yellow dot for scale.
+    const QPointF centre {168, 214};
+    const double radius = 190;
+    add_halo(canvas, centre, radius, hex(0xff4010) * 0.6, 3.0);
+    // Gas drifting off the edge in a thin, lumpy haze.
+    canvas.add(canvas.rect(), [&](QPointF p) -> Rgb {
+        const double dx = p.x() - centre.x();
+        const double dy = p.y() - centre.y();
+        const double out = std::hypot(dx, dy) / radius - 1.0;
+        if (out < 0) return {};
+        const double angle = std::atan2(dy, dx);
+        const double lumps = 0.5 + 0.5 * fbm2(2703, std::cos(angle) * 6, std::sin(angle) * 6, 4);
+        return hex(0xff7030) * (0.35 * lumps * std::exp(-out * 9.0));
+    });
     // Huge, slow convection cells: only a few cover the whole face of the star.
-    paint_star_disc(canvas, centre, radius, {hex(0xff9a50), hex(0x901804), 0.3, 0.3, 2702});
+    paint_star_disc(canvas, centre, radius, {hex(0xff8a48), hex(0xa81004), 0.35, 0.16, 2702});
+    add_halo(canvas, {40, 44}, 5, hex(0xffd060) * 0.8, 1.6);
+    paint_star_disc(canvas, {40, 44}, 4.5, {hex(0xfff4c0), hex(0xffb030), 0, 0.5, 2704});
     return canvas.reduced();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/qt/sound_player.h"
 
 #include "platform/qt/content_file.h"
+#include "platform/qt/install_layout.h"
 #include "platform/qt/sound_output.h"
 
 #include <QCoreApplication>
@@ -19,8 +20,8 @@ SoundPlayer::~SoundPlayer() = default;
 SoundOutput* SoundPlayer::output() {
     if (output_ || tried_) return output_.get();
     tried_ = true;
-    module_.setFileName(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                        QLatin1String(sound_module_name));
+    module_.setFileName(
+        locate_module(QCoreApplication::applicationDirPath(), QLatin1String(sound_module_name)));
     auto create = reinterpret_cast<CreateSoundOutput>(module_.resolve(sound_module_entry));
     if (!create) {
         // The game plays on without its cues.

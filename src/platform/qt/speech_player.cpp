@@ -1,5 +1,6 @@
 #include "platform/qt/speech_player.h"
 
+#include "platform/qt/install_layout.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/speech_output.h"
 
@@ -18,8 +19,8 @@ SpeechPlayer::~SpeechPlayer() = default;
 SpeechOutput* SpeechPlayer::output() {
     if (output_ || tried_) return output_.get();
     tried_ = true;
-    module_.setFileName(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                        QLatin1String(speech_module_name));
+    module_.setFileName(
+        locate_module(QCoreApplication::applicationDirPath(), QLatin1String(speech_module_name)));
     auto create = reinterpret_cast<CreateSpeechOutput>(module_.resolve(speech_module_entry));
     if (!create) {
         // The game goes on with its speaker buttons disabled.

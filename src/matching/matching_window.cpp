@@ -1,0 +1,152 @@
+#include "matching/matching_window.h"
+
+#include "content/catalogue.h"
+#include "matching/game_end.h"
+#include "matching/praise_cue.h"
+#include "platform/controls.h"
+#include "platform/desktop.h"
+#include "session/game_caption.h"
+#include "session/navigation.h"
+#include "session/session.h"
+#include "session/sound_cues.h"
+
+namespace cosmo {
+
+MatchingWindow::MatchingWindow(Session& session, std::string name, MenuStyle menu_style,
+                               const MatchingRules& rules)
+    : AppForm(session, std::move(name)), menus_ {session, *this, menu_style}, rules_ {rules} {}
+
+void MatchingWindow::build_frame() {
+    set_design_size(rules_.width_twips, rules_.height_twips);
+    set_caption("Cosmolark");
+    menus_.build([this] { reset_game_from_menu(); });
+}
+
+void MatchingWindow::wire_handlers(MatchingControls& c) {
+    wire_round_handlers(c, {[this] { continue_click(); }, [this] { play_again_click(); },
+                            [this] { close_essay_view(); }, [this] { timer1_tick(); },
+                            [this] { timer2_tick(); }});
+}
+
+bool MatchingWindow::on_query_unload(bool) {
+    return confirm_close(session());
+}
+
+bool MatchingWindow::sound_on() const {
+    return state().sound_on == -1;
+}
+
+void MatchingWindow::reset_game_from_menu() {
+    round_base().round_score = 0;
+    game_.total_score = 0;
+}
+
+void MatchingWindow::show_level_caption() {
+    const ProgramState& s = state();
+    set_caption(level_caption(s.current_level, s.subject_area_title));
+}
+
+void MatchingWindow::show_round_status() {
+    const ProgramState& s = state();
+    MatchingControls& c = controls();
+    c.total_game_score_label->set_caption("Total Score " + std::to_string(game_.total_score));
+    if (s.round_number > 2) {
+        c.average_score_label->set_caption("Average Score " +
+                                           std::to_string(kept_base().average_score));
+        c.average_score_label->show();
+    }
+    c.Problem_number_label->set_caption("Round " + std::to_string(s.round_number) + " of " +
+                                        std::to_string(rules_.rounds_in_area(s.current_subject)));
+    c.Problem_number_label->show();
+    c.game_level_label->set_caption("Level " + std::to_string(s.current_level));
+}
+
+void MatchingWindow::start_game_at_first_round() {
+    ProgramState& s = state();
+    if (s.round_number != 1) return;
+    // A new game. The total is cleared here as well, so that a game abandoned
+    // without the menus never leaks into the next one.
+    start_new_deal(game_.deal, s.subject_used);
+    game_.picks_in_pair = 0;
+    game_.total_score = 0;
+    controls().total_game_score_label->set_caption("Total Score 0");
+}
+
+void MatchingWindow::set_up_bonus_labels() {
+    const Catalogue& cat = state().catalogue;
+    MatchingControls& c = controls();
+    const int zany = bonus_subject();
+    c.zany_label->move(20, 24);
+    c.zany_q->move(20, 70);
+    c.zany_e->move(20, 370);
+    // Both texts are read, so both tables are checked: a damaged catalogue
+    // leaves the labels empty rather than showing a previous round's text.
+    const bool known = zany >= 0 && zany < static_cast<int>(cat.subject_extra_1.size()) &&
+                       zany < static_cast<int>(cat.subject_extra_2.size());
+    c.zany_q->set_caption(known ? cat.subject_extra_1[static_cast<unsigned>(zany)] : "");
+    c.zany_e->set_caption(known ? cat.subject_extra_2[static_cast<unsigned>(zany)] : "");
+    c.zany_label->hide();
+    c.zany_q->hide();
+    c.zany_e->hide();
+}
+
+void MatchingWindow::count_round() {
+    centre_on_screen(200);
+    desktop().randomize();
+    state().round_number += 1;
+    show_round_status();
+    start_game_at_first_round();
+}
+
+void MatchingWindow::score_right() {
+    RoundScopeBase& round = round_base();
+    if (sound_on()) play_drawn_praise_cue(desktop());
+    round.pairs_found += 1;
+    if (add_right_pair(round.round_score, game_.total_score, kept_base().time_bonus, rules_.points))
+        round.bonus_running = 0;
+    show_scores();
+}
+
+void MatchingWindow::score_wrong() {
+    RoundScopeBase& round = round_base();
+    round.wrong_tries += 1;
+    if (sound_on()) play_error_cue(desktop());
+    add_wrong_pair(round.round_score, game_.total_score, rules_.points);
+    show_scores();
+}
+
+void MatchingWindow::show_scores() {
+    MatchingControls& c = controls();
+    c.score_status_label->set_caption("Score " + std::to_string(round_base().round_score));
+    c.total_game_score_label->set_caption("Total Score " + std::to_string(game_.total_score));
+}
+
+void MatchingWindow::update_time_bonus() {
+    const RoundScopeBase& round = round_base();
+    const double elapsed =
+        desktop().seconds_since_midnight() - static_cast<double>(round.round_start_time);
+    kept_base().time_bonus =
+        time_bonus(rules_.time_rule(state().game_type), elapsed, round.wrong_tries);
+    controls().time_status_bonus->set_caption("Time Bonus " +
+                                              std::to_string(kept_base().time_bonus));
+}
+
+void MatchingWindow::show_bonus_question() {
+    cosmo::show_bonus_question(bonus_controls(), state().catalogue, answer_subjects());
+}
+
+void MatchingWindow::bonus_answer(int i) {
+    if (i < 4 || i > 6) return;
+    if (answer_bonus_question(bonus_controls(), desktop(), sound_on(), i - 4, answer_subjects(),
+                              bonus_subject(), round_base().round_score, game_.total_score))
+        show_scores();
+    show_average(*controls().average_score_label, kept_base().average_score, game_.total_score,
+                 state().round_number);
+}
+
+void MatchingWindow::play_again_click() {
+    play_again_or_show_scores(session(), *this, *controls().play_again_command, game_.total_score,
+                              game_.deal.last_round);
+}
+
+} // namespace cosmo

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "matching/bonus_question.h"
+#include "matching/deal_draws.h"
+#include "matching/matching_controls.h"
+#include "matching/round_scoring.h"
+#include "matching/round_stages.h"
+#include "session/app_form.h"
+#include "session/game_menus.h"
+
+#include <array>
+#include <string>
+
+namespace cosmo {
+
+// What both matching windows do the same way: the game and round scores, the
+// time bonus, the bonus question, the status line, play again and the close
+// question. A window adds its board, its deal and its review, and tells this
+// class where its controls and scopes are. The window is unloaded and loaded
+// again for every round; the scopes are its module state and survive those
+// reloads.
+// The numbers in which the two matching windows differ.
+struct MatchingRules {
+    int width_twips;
+    int height_twips;
+    int card_places; // clickable card places of the board
+    PointScheme points;
+    TimeBonusRule (*time_rule)(int game_type);
+    int (*rounds_in_area)(int subject_area);
+};
+
+class MatchingWindow : public AppForm {
+  public:
+    // Game scope: kept across the rounds of a game; reset when a game starts
+    // (round 1), ends, or is abandoned through the menus.
+    struct GameScope {
+        int total_score = 0;
+        DealCursor deal;       // current_category, category_used, used_count, last_round
+        int picks_in_pair = 0; // cards picked towards the current pair
+    };
+    // The part of the round scope both windows share; reset by every load step.
+    struct RoundScopeBase {
+        int round_score = 0;
+        int pairs_found = 0; // the end-of-round stages set it one and two past the pairs
+        int wrong_tries = 0;
+        int names_chosen = 0; // levels 6 and 7: names confirmed
+        int bonus_running = -1;
+        float round_start_time = 0; // seconds since midnight, single precision
+        int first_pick_pos = 0;
+    };
+
+    const GameScope& game() const { return game_; }
+
+  protected:
+    MatchingWindow(Session& session, std::string name, MenuStyle menu_style,
+                   const MatchingRules& rules);
+
+    bool on_query_unload(bool by_user) override;
+    const MatchingRules& rules() const { return rules_; }
+
+    // Where the window keeps its controls and scopes (MatchingWindowOf).
+    virtual MatchingControls& controls() = 0;
+    virtual RoundScopeBase& round_base() = 0;
+    virtual MatchingKeptState& kept_base() = 0;
+    // The bonus question's answer cards and the subjects they show.
+    virtual BonusQuestionControls bonus_controls() const = 0;
+    virtual std::array<int, 3> answer_subjects() const = 0;
+    virtual int bonus_subject() const = 0;
+
+    // The window's handlers, wired by build().
+    virtual void card_click(int i, const Control& clicked) = 0;
+    virtual void name_click(int j) = 0;
+    virtual void open_essay_view(int j) = 0;
+    virtual void close_essay_view() = 0;
+    virtual void continue_click() = 0;
+    virtual void timer1_tick() = 0;
+    virtual void timer2_tick() = 0;
+
+    // The design size, the caption, the menus and the handlers of the
+    // controls both windows have.
+    void build_frame();
+    void wire_handlers(MatchingControls& c);
+
+    bool sound_on() const;
+    // Level menu or subject menu: the game so far is dropped.
+    void reset_game_from_menu();
+
+    // The load step's shared parts: the caption, the status line for the
+    // round just counted, a new game's cleared cursor and total at round 1,
+    // and the bonus question's labels, placed and filled but hidden.
+    void show_level_caption();
+    void show_round_status();
+    void start_game_at_first_round();
+    void set_up_bonus_labels();
+    // Centred, the random generator reseeded, the round counted and shown,
+    // and a new game started at round 1.
+    void count_round();
+
+    void score_right();
+    void score_wrong();
+    void show_scores();
+    void update_time_bonus();
+    void show_bonus_question();
+    // A click on answer card i (4, 5 or 6) while the bonus question shows.
+    void bonus_answer(int i);
+    // The review screen's button: the next round, or after the last round
+    // the record and the score summary.
+    void play_again_click();
+
+    GameMenus menus_;
+    GameScope game_;
+
+  private:
+    MatchingRules rules_;
+};
+
+// A matching window with its controls and scopes: Controls is the window's
+// controls struct (card places 4..6 serve the bonus question), Round its round
+// scope with the deal, Kept its kept state.
+template <typename Controls, typename Round, typename Kept>
+class MatchingWindowOf : public MatchingWindow {
+  public:
+    using RoundScope = Round;
+    using KeptScope = Kept;
+
+    const Round& round() const { return round_; }
+    const Kept& kept() const { return kept_; }
+
+  protected:
+    MatchingWindowOf(Session& session, std::string name, MenuStyle menu_style,
+                     const MatchingRules& rules, Controls (*build_controls)(Form&))
+        : MatchingWindow(session, std::move(name), menu_style, rules), build_controls_ {
+                                                                           build_controls} {}
+
+    void build() override {
+        build_frame();
+        c_ = build_controls_(*this);
+        wire_card_clicks(c_.capsule_title, c_.Image1, rules().card_places,
+                         [this](int i, const Control& clicked) { card_click(i, clicked); });
+        wire_indexed_clicks(c_.correct_choice, [this](int j) { name_click(j); });
+        wire_indexed_clicks(c_.command_facts, [this](int j) { open_essay_view(j); });
+        wire_handlers(c_);
+    }
+
+    MatchingControls& controls() override { return c_; }
+    RoundScopeBase& round_base() override { return round_; }
+    MatchingKeptState& kept_base() override { return kept_; }
+    BonusQuestionControls bonus_controls() const override { return bonus_question_controls(c_); }
+    std::array<int, 3> answer_subjects() const override { return bonus_subjects(round_.deal); }
+    int bonus_subject() const override { return round_.deal.zany_subject; }
+
+    Controls c_;
+    Round round_;
+    Kept kept_;
+
+  private:
+    Controls (*build_controls_)(Form&);
+};
+
+} // namespace cosmo

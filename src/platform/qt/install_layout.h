@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace cosmo {
+
+// Where the game's content is read and where its player file is kept.
+//
+// Two layouts exist, told apart by where the content sits, never by permissions (root may write
+// anywhere, which would put an installed game's scores into the installation):
+//  - portable: a folder "content" beside the program (the build folder, a copy on a stick); the
+//    player file stays in that folder, as it always has;
+//  - installed: the content under ../share/<app id>/ relative to the program's folder, so a
+//    relocated installation works too; the player file is "cosmolark.txt" in the player's own
+//    data folder, and nothing is ever written into the installation.
+struct InstallLayout {
+    QString content_folder;
+    QString player_file; // absolute path
+    bool installed = false;
+};
+
+// The layout for a program that runs from program_folder. player_file_choice, when not empty,
+// names the player file instead (a class's shared folder); a relative name is taken relative to
+// start_folder, the folder the program was started from. user_data_folder is the player's own
+// data folder for this program. No layout when no content folder is found.
+std::optional<InstallLayout> find_install_layout(const QString& program_folder,
+                                                 const QString& player_file_choice,
+                                                 const QString& start_folder,
+                                                 const QString& user_data_folder);
+
+// The installed content folder relative to the program's folder.
+QString installed_content_relative_path();
+
+// The path of a module the game loads at run time (the sound output): beside the program in a
+// build folder or a portable copy, under ../lib/<app id>/ when installed.
+QString locate_module(const QString& program_folder, const QString& file_name);
+
+} // namespace cosmo

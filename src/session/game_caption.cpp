@@ -1,0 +1,17 @@
+#include "session/game_caption.h"
+
+namespace cosmo {
+
+std::string game_caption(std::string_view middle, std::string_view subject_area_title) {
+    std::string caption = " Cosmolark ";
+    caption += middle;
+    caption += subject_area_title;
+    return caption;
+}
+
+std::string level_caption(int level, std::string_view subject_area_title) {
+    return game_caption("          Level " + std::to_string(level) + "          ",
+                        subject_area_title);
+}
+
+} // namespace cosmo

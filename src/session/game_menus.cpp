@@ -1,0 +1,168 @@
+#include "session/game_menus.h"
+
+#include "platform/desktop.h"
+#include "platform/form.h"
+#include "session/navigation.h"
+#include "session/session.h"
+
+#include <string>
+
+namespace cosmo {
+
+namespace {
+
+std::array<std::string, 9> level_captions(MenuStyle style) {
+    std::array<std::string, 9> c {"IQ Test - 20 Questions",
+                                  "Level S - Study Clues and Essays",
+                                  "Level 1 - Match 3 pictures to names",
+                                  "Level 2 - Match 3 pictures with names to clues",
+                                  "Level 3 - Match 3 pictures to clues",
+                                  "Level 4 - Match 6 pictures with names to clues",
+                                  "Level 5 - Match 6 pictures to clues",
+                                  "Level 6 - Match 3 clues to 3 different clues, then select name",
+                                  "Level 7- Match 6 clues to 6 different clues, then select name"};
+    switch (style) {
+    case MenuStyle::window_a:
+        break;
+    case MenuStyle::window_b:
+        c[0] = "IQ Test - Answer 20 Questions";
+        c[6] = "Level 5 - Match 6 pictures with names to clues";
+        break;
+    case MenuStyle::iq_test:
+        c[0] = "IQ Test - Answer 20 multiple-choice questions";
+        break;
+    case MenuStyle::score_summary:
+        c[0] = "IQ Test";
+        c[1] = "Level S - Study";
+        c[5] = "Level 4 Level 4 - Match 6 pictures with names to clues";
+        c[6] = "Level 5 - Match 6 pictures with names to clues";
+        break;
+    }
+    return c;
+}
+
+std::array<std::string, 6> subject_captions(MenuStyle style) {
+    std::array<std::string, 6> c {
+        "All Universe (Everything)",        "The Nine Planets",
+        "Asteroids, Meteors, Comets, etc.", "Types of Stars - Red Giants, White Dwarfs, etc.",
+        "Galaxies, Nebulae, etc.",          "Other - Gravity, Space Travel, Eclipses, etc."};
+    if (style == MenuStyle::score_summary) c[5] = "Other - Gravity, Space Travel, Eclipses, etc";
+    return c;
+}
+
+} // namespace
+
+GameMenus::GameMenus(Session& session, Form& form, MenuStyle style)
+    : session_ {session}, form_ {form}, style_ {style} {}
+
+void GameMenus::build(std::function<void()> reset_game) {
+    reset_game_ = std::move(reset_game);
+    const bool summary = style_ == MenuStyle::score_summary;
+    const bool blank_titles = style_ == MenuStyle::window_b;
+    auto title = [&](const char* text) { return std::string {text} + (blank_titles ? " " : ""); };
+
+    MenuItem& level_m = form_.add_menu("level_m", -1, title("Level"));
+    auto levels = level_captions(style_);
+    for (int j = 0; j < 9; ++j) {
+        MenuItem& item =
+            form_.add_menu("level_menu", j, levels[static_cast<unsigned>(j)], &level_m);
+        item.on_click = [this, j] { choose_level(j); };
+        level_menu_[static_cast<unsigned>(j)] = &item;
+    }
+
+    MenuItem& subject_m =
+        form_.add_menu("subject_m", -1, summary ? "Subject Area" : title("Subject"));
+    auto subjects = subject_captions(style_);
+    for (int j = 0; j < 6; ++j) {
+        MenuItem& item =
+            form_.add_menu("subject_menu", j, subjects[static_cast<unsigned>(j)], &subject_m);
+        item.on_click = [this, j] { choose_subject(j); };
+        subject_menu_[static_cast<unsigned>(j)] = &item;
+    }
+
+    MenuItem& settings =
+        form_.add_menu(summary ? "settings_menu" : "settings_m", -1, title("Settings"));
+    MenuItem& sound = form_.add_menu(summary ? "sound_menu" : "sound_m", -1, "Sound", &settings);
+    const char* sound_name = summary ? "sound_control_menu" : "sound_menu";
+    for (int j = 0; j < 2; ++j) {
+        MenuItem& item = form_.add_menu(sound_name, j, j == 0 ? "On" : "Off", &sound);
+        item.on_click = [this, j] { choose_sound(j); };
+        sound_menu_[static_cast<unsigned>(j)] = &item;
+    }
+
+    MenuItem& help = form_.add_menu(summary ? "Help_menu" : "help_m", -1, title("Help"));
+    form_.add_menu("instructions_menu", -1, "Game Instructions", &help).on_click = [this] {
+        open_help(0);
+    };
+    form_.add_menu("features_menu", -1, "Game Features", &help).on_click = [this] { open_help(2); };
+    form_.add_menu(summary ? "Scoring_menu" : "scoring_menu", -1, "Game Scoring", &help).on_click =
+        [this] { open_help(1); };
+    form_.add_menu("iq_test_menu", -1, "IQ Test", &help).on_click = [this] { open_help(3); };
+    form_.add_menu("about_menu", -1, "About", &help).on_click = [this] { show_about(); };
+
+    form_.add_menu(summary ? "Exit_menu" : "exit_menu", -1, "Exit").on_click = [this] {
+        exit_game();
+    };
+}
+
+void GameMenus::set_check_marks() {
+    const ProgramState& s = session_.state;
+    for (int j = 0; j < 9; ++j)
+        if (level_menu_[static_cast<unsigned>(j)])
+            level_menu_[static_cast<unsigned>(j)]->set_checked(j == s.current_level + 1);
+    for (int j = 0; j < 6; ++j)
+        if (subject_menu_[static_cast<unsigned>(j)])
+            subject_menu_[static_cast<unsigned>(j)]->set_checked(j == s.current_subject);
+    if (sound_menu_[0]) sound_menu_[0]->set_checked(s.sound_on == -1);
+    if (sound_menu_[1]) sound_menu_[1]->set_checked(s.sound_on != -1);
+}
+
+void GameMenus::choose_level(int index) {
+    ProgramState& s = session_.state;
+    s.current_level = index - 1;
+    s.round_number = 0;
+    if (reset_game_) reset_game_();
+    hand_over_to_level_window(session_, form_);
+}
+
+void GameMenus::choose_subject(int index) {
+    ProgramState& s = session_.state;
+    s.round_number = 0;
+    if (reset_game_) reset_game_();
+    s.current_subject = index;
+    // From the IQ test or the study level this reloads the same window, as
+    // their level is the one kept.
+    hand_over_to_level_window(session_, form_);
+}
+
+void GameMenus::choose_sound(int index) {
+    session_.state.sound_on = index == 0 ? -1 : 0;
+    set_check_marks();
+}
+
+void GameMenus::open_help(int topic) {
+    if (style_ != MenuStyle::score_summary) session_.state.leaving_by_program = -1;
+    session_.window(WindowName::definitions).unload();
+    session_.state.help_topic = topic;
+    session_.window(WindowName::definitions).show();
+}
+
+void GameMenus::show_about() {
+    MessageBoxRequest about;
+    about.title = "About Cosmolark";
+    about.prompt = std::string {"Cosmolark\r\n\r\nVersion "} + COSMOLARK_VERSION + "\r\n\r\n";
+    about.buttons = MessageButtons::ok;
+    about.icon = MessageIcon::information;
+    session_.desktop.message_box(about);
+}
+
+void GameMenus::exit_game() {
+    if (!ask_quit(session_)) return;
+    if (style_ != MenuStyle::score_summary) {
+        session_.state.leaving_by_program = -1;
+        form_.unload();
+    }
+    show_good_bye(session_);
+}
+
+} // namespace cosmo

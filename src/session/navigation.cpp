@@ -1,0 +1,56 @@
+#include "session/navigation.h"
+
+#include "platform/desktop.h"
+#include "platform/form.h"
+#include "session/session.h"
+
+namespace cosmo {
+
+Form& window_for_level(Session& session, int level) {
+    switch (level) {
+    case -1:
+        return session.window(WindowName::iq_test);
+    case 0:
+        return session.window(WindowName::study);
+    case 4:
+    case 5:
+    case 7:
+        return session.window(WindowName::window_a);
+    default:
+        return session.window(WindowName::window_b);
+    }
+}
+
+void load_window_for_level(Session& session, int level) {
+    window_for_level(session, level).load();
+}
+
+void hand_over_to_level_window(Session& session, Form& from) {
+    session.state.leaving_by_program = -1;
+    from.unload();
+    load_window_for_level(session, session.state.current_level);
+}
+
+bool ask_quit(Session& session) {
+    MessageBoxRequest question;
+    question.prompt = "Are You Sure You Want To Quit?";
+    question.title = "Quit?";
+    question.buttons = MessageButtons::yes_no;
+    question.icon = MessageIcon::question;
+    question.default_button = 2;
+    return session.desktop.message_box(question) == answer_yes;
+}
+
+void show_good_bye(Session& session) {
+    session.window(WindowName::good_bye).load();
+    session.window(WindowName::good_bye).show();
+}
+
+bool confirm_close(Session& session) {
+    if (session.state.leaving_by_program == -1) return true;
+    if (!ask_quit(session)) return false;
+    show_good_bye(session);
+    return true;
+}
+
+} // namespace cosmo

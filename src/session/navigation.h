@@ -1,0 +1,30 @@
+#pragma once
+
+namespace cosmo {
+
+class Session;
+class Form;
+
+// The window that serves a level: -1 IQ test, 0 study, 1 2 3 6 window B,
+// 4 5 7 window A. Any other level falls back to window B.
+Form& window_for_level(Session& session, int level);
+
+// Loads the window of a level; activity windows show themselves when they load.
+void load_window_for_level(Session& session, int level);
+
+// A window hands over: leaving_by_program = -1, the window unloads itself, and
+// the window of current_level loads.
+void hand_over_to_level_window(Session& session, Form& from);
+
+// The quit question; true when the player answers Yes.
+bool ask_quit(Session& session);
+
+// Loads and shows the goodbye window.
+void show_good_bye(Session& session);
+
+// The close-time confirmation shared by the windows that ask before closing:
+// true lets the window close. A close by the program passes silently; a close
+// by the player asks the quit question and, on Yes, opens the goodbye window.
+bool confirm_close(Session& session);
+
+} // namespace cosmo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "content/catalogue.h"
+#include "content/missed_question.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace cosmo {
+
+// The variables through which windows hand over to each other, with their
+// start values, plus the content tables read at start-up.
+struct ProgramState {
+    int current_level = 1;   // -1 IQ test, 0 study, 1..7 game levels
+    int current_subject = 1; // 0 All Universe, 1..5 category
+    std::string subject_area_title;
+    int game_type = 1;
+    int round_number = 0;
+    std::array<int, 61> subject_used {};
+    std::array<int, 61> chosen_item {};
+    int game_score = 0;
+    int sound_on = -1;
+    int help_topic = 0;
+    int leaving_by_program = 0;
+    std::string player_name;
+    std::string player_first_name;
+    // The questions of the last finished IQ test answered wrongly, in order,
+    // for the score summary's review; emptied when a test starts.
+    std::vector<MissedQuestion> missed_questions;
+    std::vector<std::string> player_names; // in order of first appearance
+    int player_name_count = 0;
+    // The player file: a bare name in the content folder, or a path in the player's own data
+    // folder when the game is installed (or wherever the player asked for it).
+    std::string player_file = "cosmolark.txt";
+    // Set once the player has been told that the player file cannot be written.
+    bool player_file_warning_shown = false;
+
+    Catalogue catalogue;
+};
+
+} // namespace cosmo

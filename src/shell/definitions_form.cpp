@@ -1,0 +1,75 @@
+#include "shell/definitions_form.h"
+
+#include "session/session.h"
+#include "session/sound_cues.h"
+
+namespace cosmo {
+
+namespace {
+
+constexpr std::array<const char*, 4> documents {
+    "Deccription of Cosmolark.rtf", "scoring for Cosmolark.rtf", "cosmolark features.rtf",
+    "The Cosmolark IQ Test.rtf"};
+
+// Where the chosen document is shown, in pixels.
+constexpr int box_left = 32;
+constexpr int box_top = 47;
+constexpr int box_width = 437;
+constexpr int box_height = 251;
+
+} // namespace
+
+DefinitionsForm::DefinitionsForm(Session& session) : AppForm(session, "definitions_form") {}
+
+void DefinitionsForm::build() {
+    set_caption(" Cosmolark Help");
+    set_design_size(7650, 5700);
+    set_picture("galaxy4.bmp");
+
+    definition_label_ = &add_label("definition_label");
+    definition_label_->set_caption("Term");
+    definition_label_->move(box_left, 8, box_width, 34);
+    definition_label_->set_alignment(Alignment::center);
+    definition_label_->set_font({"Times New Roman", 18, true, false});
+    definition_label_->set_fore_color(yellow);
+
+    // Every document is read when the window is created; only the chosen one
+    // is shown.
+    for (int i = 0; i < 4; ++i) {
+        RichTextBox& box = add_rich_text_box("explanation", i);
+        box.move(box_left, box_top, box_width, box_height);
+        box.load_file(documents[static_cast<std::size_t>(i)]);
+        box.hide();
+        explanation_[static_cast<std::size_t>(i)] = &box;
+    }
+
+    ok_button_ = &add_button("ok_button");
+    ok_button_->set_caption("OK");
+    ok_button_->move(200, 310, 100, 30);
+    ok_button_->set_font({"MS Sans Serif", 10, true, false});
+    ok_button_->on_click = [this] { ok_clicked(); };
+
+    add_hand_icon(*this);
+}
+
+void DefinitionsForm::on_load() {
+    centre_on_screen();
+    title_ = {"Instructions", "Scoring", "Features", "IQ Test"};
+    // The menus only ask for topics 0..3; anything else shows the instructions.
+    const int topic = state().help_topic >= 0 && state().help_topic <= 3 ? state().help_topic : 0;
+    const auto t = static_cast<std::size_t>(topic);
+    definition_label_->set_caption(title_[t]);
+    RichTextBox& box = *explanation_[t];
+    box.move(box_left, box_top, box_width, box_height);
+    box.set_right_margin(box.width() - 20);
+    box.show();
+    ok_button_->set_mouse_pointer(pointer_custom);
+}
+
+void DefinitionsForm::ok_clicked() {
+    // The closing tune plays whatever the sound switch says.
+    play_musica_cue(desktop());
+    unload();
+}
+
+} // namespace cosmo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "session/app_form.h"
+
+#include <array>
+#include <string>
+
+namespace cosmo {
+
+class Label;
+class RichTextBox;
+class CommandButton;
+
+// The help window: one of four help documents, opened on top of the window
+// whose Help menu asked for it, closed with OK.
+class DefinitionsForm : public AppForm {
+  public:
+    explicit DefinitionsForm(Session& session);
+
+  protected:
+    void build() override;
+    void on_load() override;
+
+  private:
+    void ok_clicked();
+
+    std::array<std::string, 4> title_ {};
+    Label* definition_label_ = nullptr;
+    std::array<RichTextBox*, 4> explanation_ {};
+    CommandButton* ok_button_ = nullptr;
+};
+
+} // namespace cosmo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "session/app_form.h"
+
+namespace cosmo {
+
+class Label;
+class CommandButton;
+
+// The main menu for a new player: study, play or take the IQ test.
+class WelcomeForm : public AppForm {
+  public:
+    explicit WelcomeForm(Session& session);
+
+  protected:
+    void build() override;
+    void on_load() override;
+
+  private:
+    // Sets the level and subject area, closes the menu and opens the activity.
+    void open_activity(int level);
+
+    Label* goodbye_label_ = nullptr;
+    CommandButton* study_command_ = nullptr;
+    CommandButton* game_command_ = nullptr;
+    CommandButton* iq_test_command_ = nullptr;
+};
+
+} // namespace cosmo

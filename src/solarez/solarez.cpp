@@ -1,0 +1,84 @@
+#include "solarez/solarez.h"
+
+#include "content/catalogue.h"
+#include "matching/game_end.h"
+#include "matching/game_tables.h"
+#include "matching/praise_cue.h"
+#include "matching/round_scoring.h"
+#include "matching/round_stages.h"
+#include "platform/desktop.h"
+#include "session/navigation.h"
+#include "session/session.h"
+#include "session/sound_cues.h"
+
+#include <string>
+
+namespace cosmo {
+
+Solarez::Solarez(Session& session)
+    : MatchingWindowOf(session, "solarez", MenuStyle::window_b,
+                       {solarez_width_twips, solarez_height_twips, 7, three_pair_points,
+                        window_b_time_rule, rounds_in_area},
+                       build_solarez_controls) {}
+
+// The load step: builds the round from the program-wide variables and the
+// game state kept across reloads, then shows the window.
+void Solarez::on_load() {
+    ProgramState& s = state();
+    // A damaged player record may name a level or area this window does not
+    // serve: play level 1, or the first category, rather than a broken board.
+    if (!is_window_b_level(s.current_level)) s.current_level = 1;
+    if (s.current_subject < 0 || s.current_subject > 5) s.current_subject = 1;
+    round_ = RoundScope {};
+
+    set_picture("galaxy4.bmp");
+    s.leaving_by_program = 0;
+    menus_.set_check_marks();
+    c_.GAME_OVER->set_left(130);
+
+    s.subject_area_title = subject_area_title(s.current_subject);
+    s.game_type = game_type_for_level(s.current_level);
+
+    show_level_caption();
+
+    c_.instruction_label->set_caption(instruction_caption(s.game_type));
+    if (s.round_number > 0) c_.instruction_label->hide();
+
+    c_.one_hundred_percent->move(60, 100);
+    for (Label* name : c_.correct_choice) {
+        name->hide();
+        name->set_mouse_pointer(pointer_custom);
+    }
+    for (CommandButton* b : c_.command_facts)
+        b->set_mouse_pointer(pointer_custom);
+    c_.Command_off->set_mouse_pointer(pointer_custom);
+    c_.play_again_command->set_mouse_pointer(pointer_custom);
+    c_.CONTINUE_COMMAND->set_mouse_pointer(pointer_custom);
+    for (int p = 0; p < 7; ++p)
+        set_card_pointer(p, pointer_custom);
+    c_.Command_off->hide();
+    for (RichTextBox* box : c_.fact_list_rich)
+        box->hide();
+
+    round_.round_start_time = static_cast<float>(desktop().seconds_since_midnight());
+    set_up_board();
+    for (CommandButton* b : c_.command_facts)
+        b->hide();
+    c_.play_again_command->hide();
+    c_.play_again_command->set_caption("");
+
+    count_round();
+
+    Desktop& d = desktop();
+    round_.deal = deal_round(game_.deal, s.subject_used, s.catalogue, s.current_subject,
+                             s.current_level, s.game_type, [&d](int n) { return d.draw(n); });
+    fill_cards();
+
+    set_up_bonus_labels();
+
+    c_.CONTINUE_COMMAND->hide();
+    c_.CONTINUE_COMMAND->set_caption("");
+    show();
+}
+
+} // namespace cosmo

@@ -1,0 +1,104 @@
+// The stages of a round after the board: the pause, "100 Percent
+// Correct!!!", the bonus question and its answer, Continue, and "Game Over"
+// before the last review. Timer1 (100 ms) runs the timed displays and the
+// clearing of judged pairs; Timer2 (200 ms) the time bonus and the start of
+// the review.
+#include "matching/bonus_question.h"
+#include "matching/praise_cue.h"
+#include "matching/round_scoring.h"
+#include "solarez/solarez.h"
+
+#include "matching/round_stages.h"
+#include "platform/desktop.h"
+#include "platform/index.h"
+#include "session/session.h"
+#include "session/sound_cues.h"
+
+#include <array>
+
+namespace cosmo {
+
+void Solarez::timer1_tick() {
+    if (timed_displays_tick(
+            c_, kept_.display_ticks, c_.reward->top(), [this] { build_review(); },
+            [this] { show_bonus_question(); }))
+        return;
+    if (round_.pairs_found > 3) return;
+    if (!is_level_6()) {
+        if (round_.pairs_found == 3)
+            finish_board();
+        else
+            count_pair_display(true);
+        return;
+    }
+    // Level 6: a right name stays green for one second, then its pair goes.
+    if (c_.correct_choice[at(kept_.name_choice)]->back_color() == green &&
+        ++kept_.finish_ticks >= 10) {
+        kept_.finish_ticks = 0;
+        confirm_name();
+    }
+    if (round_.pairs_found == 3 && round_.names_chosen == 3)
+        finish_board();
+    else
+        count_pair_display(false);
+}
+
+// The board is finished: one second later it is cleared and the round's
+// result shown.
+void Solarez::finish_board() {
+    if (++kept_.finish_ticks < 10) return;
+    kept_.finish_ticks = 0;
+    for (int p = 0; p < 6; ++p) {
+        hide_card(p);
+        c_.Shape1[at(p)]->set_border_style(BorderStyle::none);
+    }
+    const int percent = round_percent(round_.pairs_found, round_.wrong_tries);
+    round_.pairs_found = 4;
+    if (percent > 99) {
+        kept_.display_ticks = 0;
+        c_.one_hundred_percent->show();
+        if (sound_on()) play_applause_cue(desktop());
+    } else {
+        show_bonus_question();
+    }
+    c_.play_again_command->hide();
+    if (game_.deal.last_round == 1) c_.play_again_command->set_caption("Show Scores Summary");
+}
+
+void Solarez::hide_card(int p) {
+    c_.Image1[at(p)]->hide();
+    c_.capsule_title[at(p)]->hide();
+    c_.capsule_title_background[at(p)]->hide();
+    c_.card_border_shape[at(p)]->hide();
+}
+
+// After the bonus answer: the board's pictures go and the review follows
+// on the next tick of Timer2.
+void Solarez::continue_click() {
+    if (!continue_after_bonus(c_, game_.deal.last_round == 1)) return;
+    set_picture("");
+    for (int p = 0; p < 7; ++p)
+        hide_card(p);
+    set_caption(caption() + "          Review Screen");
+}
+
+void Solarez::timer2_tick() {
+    if (c_.one_hundred_percent->visible() || c_.CONTINUE_COMMAND->caption() == "Continue" ||
+        c_.zany_q->visible())
+        return;
+    if (!c_.play_again_command->visible() && round_.bonus_running == -1) update_time_bonus();
+    if (round_.pairs_found != 4) return;
+    round_.pairs_found = 5;
+    set_back_color(white);
+    for (int p = 0; p < 6; ++p)
+        c_.capsule_title[at(p)]->set_back_style(BackStyle::transparent);
+    if (c_.play_again_command->caption() == "Show Scores Summary") {
+        c_.GAME_OVER->bring_to_front();
+        c_.GAME_OVER->show();
+        kept_.display_ticks = 0;
+    } else {
+        build_review();
+    }
+}
+
+} // namespace cosmo

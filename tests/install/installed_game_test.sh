@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The game installed the usual way: it starts from its menu entry's command, keeps its player
+# file in the player's own data folder, reads that file back on the next start, and never writes
+# into the installation.
+#   installed_game_test.sh BUILD_FOLDER
+set -euo pipefail
+build=$(cd "$1" && pwd)
+app_id=org.cosmolark.Cosmolark
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+prefix=$work/prefix
+export HOME=$work/home
+unset XDG_DATA_HOME XDG_CONFIG_HOME COSMOLARK_PLAYER_FILE
+export QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+content=$prefix/share/$app_id
+[ -f "$content/solar4z_numb.txt" ] || fail "no content installed in $content"
+[ ! -e "$content/cosmolark.txt" ] || fail "a player file was installed"
+chmod -R a-w "$content"
+# Root may write anywhere, so the check is a fingerprint of the whole installation.
+fingerprint() { (cd "$prefix" && find . -printf '%p %s %T@\n' | sort); }
+before=$(fingerprint)
+
+# The menu entry's command, found on PATH as a desktop would find it.
+command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
+[ "$command" = cosmolark ] || fail "unexpected Exec line: $command"
+start() { PATH=$prefix/bin:$PATH COSMOLARK_EXIT_AFTER_FIRST_PAINT=1 timeout 60 "$command"; }
+
+output=$(start) || fail "the installed game did not start: $output"
+echo "$output" | grep -q 'first paint' || fail "no first paint: $output"
+player_file=$HOME/.local/share/$app_id/cosmolark.txt
+[ -f "$player_file" ] || fail "no player file in the player's data folder"
+
+# A record in the player file is read back on the next start.
+printf '"Test Kid","12-13-2026",1,1,66\r\n' >>"$player_file"
+output=$(start) || fail "the second start failed: $output"
+echo "$output" | grep -q '1 players known' || fail "the record was not read back: $output"
+
+[ "$before" = "$(fingerprint)" ] || fail "the game wrote into its installation"
+
+# The command line.
+PATH=$prefix/bin:$PATH cosmolark --version | grep -qx "cosmolark [0-9.]*" || fail "--version"
+PATH=$prefix/bin:$PATH cosmolark --help | grep -qF "$player_file" || fail "--help hides the file"
+status=0
+PATH=$prefix/bin:$PATH cosmolark --no-such-option 2>/dev/null || status=$?
+[ "$status" = 2 ] || fail "an unknown option exits with $status, not 2"
+shared=$work/class/scores.txt
+mkdir -p "$work/class"
+PATH=$prefix/bin:$PATH COSMOLARK_EXIT_AFTER_FIRST_PAINT=1 timeout 60 cosmolark \
+    --player-file "$shared" >/dev/null || fail "--player-file did not start"
+[ -f "$shared" ] || fail "--player-file did not create $shared"
+echo "installed game: ok"

@@ -1,0 +1,110 @@
+// Where the game finds its content and keeps its player file, and what its command line says.
+#include "platform/qt/command_line.h"
+#include "platform/qt/install_layout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace cosmo {
+namespace {
+
+// A folder tree with a program folder and, as a case asks, a content folder beside the program
+// and / or an installed one under ../share/<app id>/.
+struct Tree {
+    QTemporaryDir root;
+    QString program() const { return root.filePath("prefix/bin"); }
+    QString beside() const { return root.filePath("prefix/bin/content"); }
+    QString installed() const {
+        return QDir::cleanPath(QDir(program()).filePath(installed_content_relative_path()));
+    }
+    void add_content(const QString& folder) const {
+        QDir().mkpath(folder);
+        QFile catalogue(QDir(folder).filePath("solar4z_numb.txt"));
+        ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+    }
+    Tree() { QDir().mkpath(program()); }
+};
+
+TEST(InstallLayout, ContentBesideTheProgramKeepsThePlayerFileThere) {
+    Tree tree;
+    tree.add_content(tree.beside());
+    tree.add_content(tree.installed()); // a build folder inside a prefix still counts as portable
+    const auto layout = find_install_layout(tree.program(), {}, "/", "/home/kid/.local/share/x");
+    ASSERT_TRUE(layout);
+    EXPECT_FALSE(layout->installed);
+    EXPECT_EQ(layout->content_folder, tree.beside());
+    EXPECT_EQ(layout->player_file, tree.beside() + "/cosmolark.txt");
+}
+
+TEST(InstallLayout, InstalledContentPutsThePlayerFileInTheUsersFolder) {
+    Tree tree;
+    tree.add_content(tree.installed());
+    const auto layout = find_install_layout(tree.program(), {}, "/", "/home/kid/.local/share/x");
+    ASSERT_TRUE(layout);
+    EXPECT_TRUE(layout->installed);
+    EXPECT_EQ(layout->content_folder, tree.installed());
+    EXPECT_EQ(layout->player_file, "/home/kid/.local/share/x/cosmolark.txt");
+}
+
+TEST(InstallLayout, AFolderWithoutTheCatalogueIsNoContent) {
+    Tree tree;
+    QDir().mkpath(tree.beside());
+    EXPECT_FALSE(find_install_layout(tree.program(), {}, "/", "/home/kid"));
+}
+
+TEST(InstallLayout, AChosenPlayerFileWinsAndIsMadeAbsolute) {
+    Tree tree;
+    tree.add_content(tree.installed());
+    struct Case {
+        QString choice;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"/srv/class/scores.txt", "/srv/class/scores.txt"},
+        {"class/../scores.txt", "/home/teacher/scores.txt"},
+    };
+    for (const Case& c : cases) {
+        const auto layout = find_install_layout(tree.program(), c.choice, "/home/teacher", "/x");
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->player_file, c.expected) << c.choice.toStdString();
+    }
+}
+
+TEST(CommandLine, ReadsTheGamesOptionsAndLeavesQtsOwn) {
+    struct Case {
+        QStringList args;
+        bool help, version;
+        QString player_file;
+        bool error;
+    };
+    const Case cases[] = {
+        {{}, false, false, {}, false},
+        {{"--help"}, true, false, {}, false},
+        {{"-h"}, true, false, {}, false},
+        {{"--version"}, false, true, {}, false},
+        {{"--player-file", "a b.txt"}, false, false, "a b.txt", false},
+        {{"--player-file=x.txt"}, false, false, "x.txt", false},
+        {{"-platform", "offscreen", "--player-file", "x"}, false, false, "x", false},
+        {{"--player-file"}, false, false, {}, true},
+        {{"--player-file="}, false, false, {}, true},
+        {{"--fullscreen-please"}, false, false, {}, true},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = read_command_line(c.args);
+        const std::string what = c.args.join(' ').toStdString();
+        EXPECT_EQ(line.help, c.help) << what;
+        EXPECT_EQ(line.version, c.version) << what;
+        EXPECT_EQ(line.player_file, c.player_file) << what;
+        EXPECT_EQ(!line.error.isEmpty(), c.error) << what;
+    }
+}
+
+TEST(CommandLine, HelpSaysWhereScoresAreKept) {
+    EXPECT_TRUE(command_line_help("/home/kid/scores.txt").contains("/home/kid/scores.txt"));
+}
+
+} // namespace
+} // namespace cosmo
