@@ -33,6 +33,14 @@ void SolarIq::build() {
         picture.on_click = [this, i, &picture] { answer_click(i, picture); };
     }
     c_.CONTINUE_COMMAND->on_click = [this] { continue_click(); };
+    // The clue's button right of the clue; the essay's under the essay box.
+    clue_speaker_.build(*this, "read_clue_command", 673, 40, 100, 24, "Read the clue");
+    const RichTextBox& box = *c_.fact_list_rich;
+    essay_speaker_.build(*this, "read_aloud_command", box.right() - 110, box.bottom() + 4, 110, 24);
+    menus_.on_speech_switched = [this] {
+        clue_speaker_.refresh(state().speech_on);
+        essay_speaker_.refresh(state().speech_on);
+    };
 }
 
 void SolarIq::reset_test() {
@@ -83,6 +91,10 @@ void SolarIq::on_load() {
     else
         c_.question_label->set_caption("There are no clues for these subjects.");
     fill_cards(question);
+    if (question.answer_subject != 0) {
+        clue_speaker_.set_text(c_.question_label->caption());
+        clue_speaker_.show(s.speech_on);
+    }
 
     c_.total_game_score_label->set_caption("Total Score " + std::to_string(test_.iq_score));
     c_.Problem_number_label->set_caption("Q " + std::to_string(test_.question_number) + " of 20");

@@ -2,6 +2,7 @@
 
 #include "iq_test/question_deal.h"
 #include "iq_test/solar_iq_controls.h"
+#include "platform/speaker_button.h"
 #include "session/app_form.h"
 #include "session/game_menus.h"
 
@@ -58,6 +59,9 @@ class SolarIq : public AppForm {
 
     GameMenus menus_;
     SolarIqControls c_;
+    // Read the clue, and after the answer the essay, aloud.
+    SpeakerButton clue_speaker_;
+    SpeakerButton essay_speaker_;
     TestState test_;
 };
 

@@ -23,6 +23,8 @@ void SolarIq::answer_click(int i, const Control& clicked) {
     c_.CONTINUE_COMMAND->set_caption("Continue");
     c_.CONTINUE_COMMAND->show();
     c_.fact_list_rich->show();
+    essay_speaker_.set_text(c_.fact_list_rich->text());
+    essay_speaker_.show(state().speech_on);
 
     if (i != test_.answer_card)
         show_wrong_answer(i);

@@ -6,12 +6,13 @@
 namespace cosmo {
 
 void SpeakerButton::build(Form& form, const std::string& name, int left, int top, int width,
-                          int height) {
+                          int height, std::string caption) {
     form_ = &form;
+    caption_ = std::move(caption);
     speaking_ = false;
     button_ = &form.add_button(name);
     button_->move(left, top, width, height);
-    button_->set_caption(read_caption);
+    button_->set_caption(caption_);
     button_->set_font(Font {"Arial", 9, true, false});
     button_->set_mouse_pointer(pointer_custom);
     button_->hide();
@@ -19,6 +20,8 @@ void SpeakerButton::build(Form& form, const std::string& name, int left, int top
 }
 
 void SpeakerButton::set_text(std::string text) {
+    // Read as shown: the box's CR LF line ends are plain line breaks here.
+    std::erase(text, '\r');
     if (text == text_) return;
     stop();
     text_ = std::move(text);
@@ -69,7 +72,7 @@ void SpeakerButton::press() {
 void SpeakerButton::ended() {
     speaking_ = false;
     // The window may have been unloaded and built again since.
-    if (button_ && form_ && form_->loaded()) button_->set_caption(read_caption);
+    if (button_ && form_ && form_->loaded()) button_->set_caption(caption_);
 }
 
 } // namespace cosmo

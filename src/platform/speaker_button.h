@@ -20,9 +20,10 @@ class SpeakerButton {
     static constexpr const char* switched_off_reason =
         "Reading aloud is switched off. Switch it on in the Settings menu.";
 
-    // Creates the button, hidden, during the window's build().
+    // Creates the button, hidden, during the window's build(); caption is
+    // what it reads while it is not reading.
     void build(Form& form, const std::string& name, int left, int top, int width = 96,
-               int height = 24);
+               int height = 24, std::string caption = read_caption);
     CommandButton* button() const { return button_; }
 
     // The text the button reads; a new text stops the reading of the old one.
@@ -46,6 +47,7 @@ class SpeakerButton {
     Form* form_ = nullptr;
     CommandButton* button_ = nullptr;
     std::string text_;
+    std::string caption_ = read_caption;
     bool speaking_ = false;
 };
 

@@ -21,6 +21,9 @@ struct ProgramState {
     std::array<int, 61> chosen_item {};
     int game_score = 0;
     int sound_on = -1;
+    // Whether speaker buttons read essays aloud; on at every start, apart
+    // from the sound cues, and not saved.
+    bool speech_on = true;
     int help_topic = 0;
     int leaving_by_program = 0;
     std::string player_name;
