@@ -9,6 +9,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace cosmo {
@@ -60,8 +61,14 @@ void paint_scale(QPainter& painter, const Chart& chart, const QRect& rect, const
     std::vector<int> marks {chart.low(), chart.high()};
     for (const ChartBand& band : chart.bands())
         if (band.low > chart.low()) marks.push_back(band.low);
+    // Marks too close to one already written are left out.
+    std::vector<double> written;
     for (int mark : marks) {
         const double y = axis.y(mark);
+        if (std::any_of(written.begin(), written.end(),
+                        [y](double w) { return std::abs(w - y) < 11; }))
+            continue;
+        written.push_back(y);
         painter.drawText(QRectF(labels.left(), y - 6, labels.width(), 12),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(mark));
     }
