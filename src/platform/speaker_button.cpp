@@ -22,6 +22,9 @@ void SpeakerButton::build(Form& form, const std::string& name, int left, int top
 void SpeakerButton::set_text(std::string text) {
     // Read as shown: the box's CR LF line ends are plain line breaks here.
     std::erase(text, '\r');
+    // Empty lines before the first paragraph are not read.
+    const auto start = text.find_first_not_of('\n');
+    text.erase(0, start == std::string::npos ? text.size() : start);
     if (text == text_) return;
     stop();
     text_ = std::move(text);
