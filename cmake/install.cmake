@@ -3,6 +3,7 @@
 # Installed layout, relative to the prefix:
 #   bin/cosmolark                          the program
 #   lib/<app id>/libcosmolark_sound.so     the sound output module, loaded at the first cue
+#   lib/<app id>/libcosmolark_speech.so    the reading-aloud module, loaded when speech is first used
 #   share/<app id>/                        the content: catalogue, essays, pictures, sounds, help
 #   share/applications/<app id>.desktop    the menu entry
 #   share/icons/hicolor/*/apps/<app id>.*  the icon
@@ -16,6 +17,9 @@ set(cosmolark_doc share/doc/cosmolark)
 
 install(TARGETS cosmolark RUNTIME DESTINATION bin)
 install(TARGETS cosmolark_sound LIBRARY DESTINATION lib/${COSMOLARK_APP_ID})
+if(TARGET cosmolark_speech)
+    install(TARGETS cosmolark_speech LIBRARY DESTINATION lib/${COSMOLARK_APP_ID})
+endif()
 # A player file left in the build's content folder by a test run is never delivered.
 install(DIRECTORY ${COSMOLARK_CONTENT_DIR}/ DESTINATION ${cosmolark_share}
     PATTERN cosmolark.txt EXCLUDE)
@@ -92,9 +96,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Beyond the shared libraries: the fonts the windows are drawn with, and Qt's audio back end
-# (a plugin, so the libraries do not name it).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6multimedia6")
+# Beyond the shared libraries: the fonts the windows are drawn with, Qt's audio back end and
+# the offline speech engine that reads essays aloud (plugins, so the libraries do not name them).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6multimedia6, qt6-speech-flite-plugin")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "astronomy learning game for children and students")
 # CPack indents the lines and marks the empty one as a paragraph break.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Cosmolark teaches astronomy with 38 subjects: the planets, comets and

@@ -11,6 +11,7 @@
 #include "session/session.h"
 
 #include <string>
+#include <utility>
 
 namespace cosmo {
 
@@ -33,11 +34,20 @@ void SolarIq::build() {
         title.share_focus_with(picture);
     }
     c_.CONTINUE_COMMAND->on_click = [this] { continue_click(); };
+    // The clue's button right of the clue; the essay's under the essay box.
+    clue_speaker_.build(*this, "read_clue_command", 673, 40, 100, 24, "Read the clue");
+    const RichTextBox& box = *c_.fact_list_rich;
+    essay_speaker_.build(*this, "read_aloud_command", box.right() - 110, box.bottom() + 4, 110, 24);
+    menus_.on_speech_switched = [this] {
+        clue_speaker_.refresh(state().speech_on);
+        essay_speaker_.refresh(state().speech_on);
+    };
 }
 
 void SolarIq::reset_test() {
     test_.iq_score = 0;
     test_.question_number = 0;
+    test_.missed.clear();
 }
 
 // The load step: builds the whole next question and shows the window.
@@ -63,6 +73,11 @@ void SolarIq::on_load() {
     // A test that was left past its last question starts again.
     if (test_.question_number >= iq_question_count) reset_test();
     test_.question_number += 1;
+    if (test_.question_number == 1) {
+        // A new test: the mistakes of the one before are gone.
+        test_.missed.clear();
+        s.missed_questions.clear();
+    }
 
     Desktop& d = desktop();
     d.randomize();
@@ -77,6 +92,10 @@ void SolarIq::on_load() {
     else
         c_.question_label->set_caption("There are no clues for these subjects.");
     fill_cards(question);
+    if (question.answer_subject != 0) {
+        clue_speaker_.set_text(c_.question_label->caption());
+        clue_speaker_.show(s.speech_on);
+    }
 
     c_.total_game_score_label->set_caption("Total Score " + std::to_string(test_.iq_score));
     c_.Problem_number_label->set_caption("Q " + std::to_string(test_.question_number) + " of 20");
@@ -180,6 +199,8 @@ void SolarIq::continue_click() {
 void SolarIq::end_test() {
     ProgramState& s = state();
     s.game_score = test_.iq_score;
+    s.missed_questions = std::move(test_.missed);
+    test_.missed.clear();
     test_.iq_score = 0;
     s.current_level = -1;
     append_score_record(s, desktop());

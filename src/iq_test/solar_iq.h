@@ -2,8 +2,13 @@
 
 #include "iq_test/question_deal.h"
 #include "iq_test/solar_iq_controls.h"
+#include "platform/speaker_button.h"
 #include "session/app_form.h"
 #include "session/game_menus.h"
+
+#include "content/missed_question.h"
+
+#include <vector>
 
 namespace cosmo {
 
@@ -24,6 +29,8 @@ class SolarIq : public AppForm {
         int answer_subject = 0;
         int answer_card = 0;
         int answer_clue = 0; // the clue's item number within answer_subject
+        // The questions of this test answered wrongly so far, in order.
+        std::vector<MissedQuestion> missed;
     };
 
     const TestState& test() const { return test_; }
@@ -54,6 +61,9 @@ class SolarIq : public AppForm {
 
     GameMenus menus_;
     SolarIqControls c_;
+    // Read the clue, and after the answer the essay, aloud.
+    SpeakerButton clue_speaker_;
+    SpeakerButton essay_speaker_;
     TestState test_;
 };
 

@@ -1,5 +1,6 @@
 // The IQ test's answer click: the verdict on the cards, the cues, the score
 // and the explanation.
+#include "iq_test/missed_questions.h"
 #include "iq_test/solar_iq.h"
 #include "matching/card_text.h"
 #include "matching/praise_cue.h"
@@ -22,6 +23,8 @@ void SolarIq::answer_click(int i, const Control& clicked) {
     c_.CONTINUE_COMMAND->set_caption("Continue");
     c_.CONTINUE_COMMAND->show();
     c_.fact_list_rich->show();
+    essay_speaker_.set_text(c_.fact_list_rich->text());
+    essay_speaker_.show(state().speech_on);
 
     if (i != test_.answer_card)
         show_wrong_answer(i);
@@ -32,6 +35,9 @@ void SolarIq::answer_click(int i, const Control& clicked) {
 // The chosen card crossed out beside the right one in its ring.
 void SolarIq::show_wrong_answer(int i) {
     if (state().sound_is_on()) play_error_cue(desktop());
+    test_.missed.push_back(missed_question(state().catalogue, test_.question_number,
+                                           test_.answer_subject, test_.answer_clue,
+                                           c_.capsule_title[at(i)]->caption()));
 
     Shape& frame_1 = *c_.card_border_shape[1];
     c_.Big_red_X->move(frame_1.left() - 8, frame_1.top() - 6);

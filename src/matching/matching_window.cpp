@@ -31,6 +31,21 @@ void MatchingWindow::wire_handlers(MatchingControls& c) {
                                 essay_view_closed();
                             },
                             [this] { timer1_tick(); }, [this] { timer2_tick(); }});
+    essay_speaker_.build(*this, "read_aloud_command", 0, 36, 110, 24);
+    menus_.on_speech_switched = [this] { essay_speaker_.refresh(state().speech_on); };
+}
+
+void MatchingWindow::show_essay_speaker(const RichTextBox& view) {
+    const CommandButton& go_back = *controls().Command_off;
+    CommandButton& button = *essay_speaker_.button();
+    button.move(go_back.right() + 8, go_back.top());
+    essay_speaker_.set_text(view.text());
+    essay_speaker_.show(state().speech_on);
+    button.bring_to_front();
+}
+
+void MatchingWindow::hide_essay_speaker() {
+    essay_speaker_.hide();
 }
 
 bool MatchingWindow::on_query_unload(bool) {

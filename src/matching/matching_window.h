@@ -8,6 +8,7 @@
 #include "matching/round_stages.h"
 #include "platform/controls.h"
 #include "platform/index.h"
+#include "platform/speaker_button.h"
 #include "session/app_form.h"
 #include "session/game_menus.h"
 
@@ -137,8 +138,14 @@ class MatchingWindow : public AppForm {
     // the record and the score summary.
     void play_again_click();
 
+    // The essay view's speaker, right of its Go Back button: it reads the
+    // essay on show; closing the view stops it.
+    void show_essay_speaker(const RichTextBox& view);
+    void hide_essay_speaker();
+
     GameMenus menus_;
     GameScope game_;
+    SpeakerButton essay_speaker_;
 
   private:
     MatchingRules rules_;

@@ -32,6 +32,8 @@ std::string_view kind_name(ControlKind kind) {
         return "timer";
     case ControlKind::rich_text_box:
         return "rich_text_box";
+    case ControlKind::chart:
+        return "chart";
     }
     return "control";
 }
@@ -99,6 +101,7 @@ void Control::describe(PropertyWriter& out) const {
     out.write("width", width_);
     out.write("height", height_);
     out.write("tag", tag_);
+    out.write("tool_tip", tool_tip_);
     out.write("mouse_pointer", mouse_pointer_);
     out.write("z", z_);
 }

@@ -24,7 +24,8 @@ enum class ControlKind {
     list_box,
     menu_item,
     timer,
-    rich_text_box
+    rich_text_box,
+    chart
 };
 std::string_view kind_name(ControlKind kind);
 
@@ -85,6 +86,10 @@ class Control {
 
     const std::string& tag() const { return tag_; }
     void set_tag(std::string tag) { assign(tag_, std::move(tag)); }
+    // The hint shown when the pointer rests on the control (also when it is
+    // disabled, to say why); "" for none.
+    const std::string& tool_tip() const { return tool_tip_; }
+    void set_tool_tip(std::string tip) { assign(tool_tip_, std::move(tip)); }
     int mouse_pointer() const { return mouse_pointer_; }
     void set_mouse_pointer(int pointer) { assign(mouse_pointer_, pointer); }
 
@@ -144,6 +149,7 @@ class Control {
     int width_ = 100;
     int height_ = 20;
     std::string tag_;
+    std::string tool_tip_;
     int mouse_pointer_ = pointer_default;
     int z_ = 0;
     Control* focus_partner_ = nullptr;

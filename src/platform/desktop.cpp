@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace cosmo {
 
@@ -41,12 +42,38 @@ void Desktop::end_program() {
     host_.end_program();
 }
 
+void Desktop::say(const std::string& text, Form& owner, std::function<void()> on_end) {
+    // The text read before is cut off; its owner hears that it ended.
+    end_speech_notice();
+    speech_owner_ = &owner;
+    speech_end_ = std::move(on_end);
+    host_.say(text);
+}
+
+void Desktop::stop_speech() {
+    if (!speech_owner_) return;
+    host_.stop_speech();
+    end_speech_notice();
+}
+
+void Desktop::speech_finished() {
+    end_speech_notice();
+}
+
+void Desktop::end_speech_notice() {
+    speech_owner_ = nullptr;
+    // Taken out first: the notice may start other speech.
+    std::function<void()> notice = std::exchange(speech_end_, {});
+    if (notice) notice();
+}
+
 void Desktop::form_loaded(Form& form) {
     load_order_.push_back(&form);
     host_.form_loaded(form);
 }
 
 void Desktop::form_unloaded(Form& form) {
+    if (speech_owner_ == &form) stop_speech();
     load_order_.erase(std::remove(load_order_.begin(), load_order_.end(), &form),
                       load_order_.end());
     host_.form_unloaded(form);

@@ -43,6 +43,17 @@ class Desktop {
     // game sets it once it knows its subjects.
     std::function<std::string(const std::string& file)> describe_picture;
 
+    // Reading aloud. Whoever starts speech names the form it belongs to and
+    // what to do when it ends: stopped, cut off by other speech, finished
+    // reading, or its form unloaded (leaving a window silences it).
+    SpeechStatus speech_status() { return host_.speech_status(); }
+    void say(const std::string& text, Form& owner, std::function<void()> on_end);
+    void stop_speech();
+    bool speaking() const { return speech_owner_ != nullptr; }
+    const Form* speech_owner() const { return speech_owner_; }
+    // The host reports that the text has been read to its end.
+    void speech_finished();
+
     // Ends the program: every window is discarded without being asked.
     void end_program();
     bool ended() const { return ended_; }
@@ -69,11 +80,15 @@ class Desktop {
     void form_unloaded(Form& form);
 
   private:
+    void end_speech_notice();
+
     Host& host_;
     Random random_;
     std::vector<Form*> forms_;
     std::vector<Form*> load_order_;
     std::vector<std::unique_ptr<Control>> retired_;
+    Form* speech_owner_ = nullptr;
+    std::function<void()> speech_end_;
     int event_depth_ = 0;
     std::uint64_t serial_ = 0;
     bool ended_ = false;

@@ -17,6 +17,13 @@ struct MessageBoxRequest {
     int default_button = 1; // 1 = first button, 2 = second
 };
 
+// Whether the machine can read text aloud, and if not, why not in words a
+// player understands (shown as the speaker button's tool tip).
+struct SpeechStatus {
+    bool available = false;
+    std::string reason;
+};
+
 // Button codes a message box returns.
 inline constexpr int answer_ok = 1;
 inline constexpr int answer_yes = 6;
@@ -34,6 +41,16 @@ class Host {
     // A missing file plays nothing.
     virtual void play_sound(const std::string& file) = 0;
     virtual void beep() = 0;
+
+    // Reading aloud. say() starts reading a text and returns at once, cutting
+    // off the one being read; stop_speech() silences it. Neither ever shows a
+    // message or waits for the speech engine. A host that cannot speak says
+    // why in speech_status() and ignores say().
+    virtual SpeechStatus speech_status() { return {false, speech_missing_reason}; }
+    virtual void say(const std::string& text) { (void)text; }
+    virtual void stop_speech() {}
+    static constexpr const char* speech_missing_reason =
+        "Reading aloud is not part of this installation of Cosmolark.";
 
     virtual double seconds_since_midnight() = 0;
     virtual std::string today() = 0; // mm-dd-yyyy

@@ -19,6 +19,7 @@ class PropertyWriter {
     virtual void write_null(std::string_view name) = 0;
     virtual void write(std::string_view name, const std::vector<std::string>& values) = 0;
     virtual void write(std::string_view name, const std::vector<std::pair<int, int>>& spans) = 0;
+    virtual void write(std::string_view name, const std::vector<int>& values) = 0;
 
     void write(std::string_view name, const char* value) { write(name, std::string_view {value}); }
     void write(std::string_view name, const std::string& value) {

@@ -65,6 +65,16 @@ int rank_of(int score, RankScale scale) {
     return rank_count - 1;
 }
 
+ScoreBand rank_band(int rank, RankScale scale) {
+    const auto& bands = scale == RankScale::game ? game_bands : iq_bands;
+    if (rank < 0) rank = 0;
+    if (rank < static_cast<int>(bands.size())) {
+        const Band& b = bands[static_cast<std::size_t>(rank)];
+        return {b.low, b.high};
+    }
+    return {bands.back().high + 1, 32767};
+}
+
 std::string_view rank_name(int rank, RankScale scale) {
     if (rank < 0 || rank >= rank_count) return {};
     const auto& names = scale == RankScale::game ? game_names : iq_names;

@@ -19,6 +19,15 @@ inline constexpr int rank_count = 8;
 // at the top, as the scale has always done.
 int rank_of(int score, RankScale scale);
 
+// The scores a rank is given for: low..high. Rank 7 takes every score above
+// rank 6 (and, as rank_of says, those below -1000, which no band shows).
+struct ScoreBand {
+    int low;
+    int high;
+    bool operator==(const ScoreBand&) const = default;
+};
+ScoreBand rank_band(int rank, RankScale scale);
+
 // "Novice" .. "Einstein"; rank 2 is "Advanced Learner" for games and
 // "Master Learner" for the IQ test.
 std::string_view rank_name(int rank, RankScale scale);

@@ -27,6 +27,7 @@ void ShowScoresForm::build() {
     // The summary has no game of its own to abandon when the menus change level.
     menus_.build({});
     controls_ = build_summary_controls(*this);
+    aids_.build(*this);
     controls_.play_again_command->on_click = [this] { play_again(); };
     controls_.play_next_level_command->on_click = [this] { play_next_level(); };
     controls_.timer1->on_tick = [this] { timer1_tick(); };
@@ -65,10 +66,16 @@ void ShowScoresForm::on_load() {
         c.rank_name_background[i]->move(rung.left() + 1, rung.top() + 1);
     }
 
-    const ScoreFigures figures =
-        score_figures(scores_for(s.player_name, s.current_level, s.current_subject, s.player_file));
+    std::vector<int> scores =
+        scores_for(s.player_name, s.current_level, s.current_subject, s.player_file);
+    const ScoreFigures figures = score_figures(scores);
     show_figures(figures);
+    const std::uint64_t serial = load_serial_;
     rank_and_promote(figures);
+    // The aids come once any promotion has been announced, on the window it was for.
+    if (!loaded() || serial != load_serial_) return;
+    aids_.offer(s, std::move(scores),
+                {controls_.play_again_command, controls_.play_next_level_command});
 }
 
 void ShowScoresForm::set_score(const ShadowedLabel& score, int value) {

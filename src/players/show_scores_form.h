@@ -1,6 +1,7 @@
 #pragma once
 
 #include "players/score_summary_layout.h"
+#include "players/summary_aids.h"
 #include "session/app_form.h"
 #include "session/game_menus.h"
 
@@ -41,6 +42,8 @@ class ShowScoresForm : public AppForm {
 
     GameMenus menus_;
     SummaryControls controls_;
+    // The progress chart and the review of the IQ test's mistakes.
+    SummaryAids aids_;
     int game_rank_ = 0;
     int average_rank_ = 0;
     int game_rank_tick_ = 0;

@@ -93,6 +93,9 @@ void GameMenus::build(std::function<void()> reset_game) {
         sound_menu_[static_cast<unsigned>(j)] = &item;
     }
     add_display_entries(form_, settings);
+    // Reading aloud has a switch of its own, after the sound cues.
+    speech_menu_ = &form_.add_menu("read_aloud_menu", -1, "Read Aloud", &settings);
+    speech_menu_->on_click = [this] { switch_speech(); };
 
     MenuItem& help = form_.add_menu(summary ? "Help_menu" : "help_m", -1, title("Help"));
     form_.add_menu("instructions_menu", -1, "Game Instructions", &help).on_click = [this] {
@@ -119,6 +122,7 @@ void GameMenus::set_check_marks() {
             subject_menu_[static_cast<unsigned>(j)]->set_checked(j == s.current_subject);
     if (sound_menu_[0]) sound_menu_[0]->set_checked(s.sound_is_on());
     if (sound_menu_[1]) sound_menu_[1]->set_checked(!s.sound_is_on());
+    if (speech_menu_) speech_menu_->set_checked(s.speech_on);
 }
 
 void GameMenus::choose_level(int index) {
@@ -142,6 +146,14 @@ void GameMenus::choose_subject(int index) {
 void GameMenus::choose_sound(int index) {
     session_.state.set_sound(index == 0);
     set_check_marks();
+}
+
+void GameMenus::switch_speech() {
+    ProgramState& s = session_.state;
+    s.speech_on = !s.speech_on;
+    if (!s.speech_on) session_.desktop.stop_speech();
+    set_check_marks();
+    if (on_speech_switched) on_speech_switched();
 }
 
 void GameMenus::open_help(int topic) {

@@ -25,11 +25,15 @@ class GameMenus {
     // Exactly one level, one subject and one sound entry checked, from the
     // program-wide variables.
     void set_check_marks();
+    // Called after the player switched reading aloud on or off, so that the
+    // window's speaker buttons follow.
+    std::function<void()> on_speech_switched;
 
   private:
     void choose_level(int index);
     void choose_subject(int index);
     void choose_sound(int index);
+    void switch_speech();
     void open_help(int topic);
     void show_about();
     void exit_game();
@@ -41,6 +45,7 @@ class GameMenus {
     std::array<MenuItem*, 9> level_menu_ {};
     std::array<MenuItem*, 6> subject_menu_ {};
     std::array<MenuItem*, 2> sound_menu_ {};
+    MenuItem* speech_menu_ = nullptr;
 };
 
 } // namespace cosmo

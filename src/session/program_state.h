@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/catalogue.h"
+#include "content/missed_question.h"
 
 #include <array>
 #include <string>
@@ -24,10 +25,16 @@ struct ProgramState {
     std::array<int, 61> chosen_item {};
     int game_score = 0;
     int sound_on = sound_switch_on;
+    // Whether speaker buttons read essays aloud; on at every start, apart
+    // from the sound cues, and not saved.
+    bool speech_on = true;
     int help_topic = 0;
     int leaving_by_program = 0;
     std::string player_name;
     std::string player_first_name;
+    // The questions of the last finished IQ test answered wrongly, in order,
+    // for the score summary's review; emptied when a test starts.
+    std::vector<MissedQuestion> missed_questions;
     std::vector<std::string> player_names; // in order of first appearance
     int player_name_count = 0;
     // The player file: a bare name in the content folder, or a path in the player's own data

@@ -235,9 +235,11 @@ void Solarez::open_essay_view(int j) {
          ++p)
         text += "\r\n\r\n" + essay.paragraphs[at(p)];
     box.set_text(text);
+    show_essay_speaker(box);
 }
 
 void Solarez::close_essay_view() {
+    hide_essay_speaker();
     c_.fact_list_rich[0]->hide();
     c_.fact_list_background->hide();
     c_.Command_off->hide();

@@ -139,9 +139,11 @@ void Solartz::open_essay_view(int b) {
             caret += static_cast<int>(essay.paragraphs[at(p)].size()) + (p > 1 ? 4 : 0);
     }
     view.set_sel_start(caret);
+    show_essay_speaker(view);
 }
 
 void Solartz::close_essay_view() {
+    hide_essay_speaker();
     c_.fact_list_rich->set_text("");
     c_.fact_list_rich->hide();
     c_.fact_list_background->hide();

@@ -21,6 +21,10 @@ void SolarezStudy::build() {
     // page counter, which the menus reset themselves.
     menus_.build([] {});
     c_ = build_study_controls(*this);
+    // At the panel's top right corner, beside the essay and clear of the name.
+    speaker_.build(*this, "read_aloud_command", study_panel_left + study_panel_width - 118,
+                   study_panel_top + 8, 110, 26);
+    menus_.on_speech_switched = [this] { speaker_.refresh(state().speech_on); };
     c_.play_again_command->on_click = [this] { play_again_click(); };
     c_.play_first_level_command->on_click = [this] { play_first_level_click(); };
 }

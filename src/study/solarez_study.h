@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/speaker_button.h"
 #include "session/app_form.h"
 #include "session/game_menus.h"
 #include "study/solarez_study_controls.h"
@@ -43,6 +44,8 @@ class SolarezStudy : public AppForm {
 
     GameMenus menus_;
     StudyControls c_;
+    // Reads the page's essay aloud.
+    SpeakerButton speaker_;
     Page page_;
 };
 

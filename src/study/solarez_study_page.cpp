@@ -28,6 +28,8 @@ void SolarezStudy::show_essay_of_page() {
         const Essay essay = read_essay(s);
         show_essay(box, joined_text(essay), study_bold_spans(cat, s, essay));
         box.show();
+        speaker_.set_text(box.text());
+        speaker_.show(state().speech_on);
     }
     // From the essay's start, nothing selected.
     box.set_sel_start(0);

@@ -287,6 +287,12 @@ std::string Driver::execute(const std::string& raw) {
     }
 }
 
+std::string Driver::spoken_command(const std::string&, const std::string&) {
+    JsonObjectWriter w;
+    w.write("s", host_.take_spoken());
+    return *w.find("s");
+}
+
 std::string Driver::keydown_command(const std::string&, const std::string& rest) {
     return cosmo::keydown_command(*desktop_, rest);
 }
@@ -317,6 +323,7 @@ std::string Driver::command(const std::string& verb, const std::string& rest) {
         {"answer", &Driver::answer_command},
         {"messages", &Driver::messages_command},
         {"sounds", &Driver::sounds_command},
+        {"spoken", &Driver::spoken_command},
         {"beeps", &Driver::beeps_command},
         {"ended", &Driver::ended_command},
         {"shot", &Driver::shot_command},

@@ -81,6 +81,15 @@ void JsonObjectWriter::write(std::string_view name, const std::vector<std::pair<
     write_raw(name, out + "]");
 }
 
+void JsonObjectWriter::write(std::string_view name, const std::vector<int>& values) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) out += ',';
+        out += std::to_string(values[i]);
+    }
+    write_raw(name, out + "]");
+}
+
 void JsonObjectWriter::write_raw(std::string_view name, std::string json) {
     for (auto& field : fields_) {
         if (field.first == name) {

@@ -23,6 +23,7 @@ class JsonObjectWriter : public PropertyWriter {
     void write_null(std::string_view name) override;
     void write(std::string_view name, const std::vector<std::string>& values) override;
     void write(std::string_view name, const std::vector<std::pair<int, int>>& spans) override;
+    void write(std::string_view name, const std::vector<int>& values) override;
     using PropertyWriter::write;
 
     // Adds an already formatted JSON value.

@@ -38,6 +38,25 @@ std::vector<HeadlessHost::ShownMessage> HeadlessHost::take_messages() {
     return std::exchange(messages_, {});
 }
 
+void HeadlessHost::say(const std::string& text) {
+    if (!options_.speech.available) return;
+    spoken_.push_back(text);
+    speaking_ = true;
+}
+
+std::vector<std::string> HeadlessHost::take_spoken() {
+    return std::exchange(spoken_, {});
+}
+
+void HeadlessHost::finish_speech() {
+    if (!speaking_) return;
+    speaking_ = false;
+    if (desktop_) {
+        Desktop::EventScope scope {*desktop_};
+        desktop_->speech_finished();
+    }
+}
+
 std::vector<std::string> HeadlessHost::take_sounds() {
     return std::exchange(sounds_, {});
 }

@@ -24,6 +24,8 @@ class HeadlessHost : public Host {
         unsigned long long seed = 1;
         int screen_width_pixels = 800;
         int screen_height_pixels = 600;
+        // A machine that cannot read aloud, and the reason it gives.
+        SpeechStatus speech {true, ""};
     };
 
     struct ShownMessage {
@@ -43,6 +45,13 @@ class HeadlessHost : public Host {
     void queue_answer(int code) { answers_.push_back(code); }
     std::vector<ShownMessage> take_messages();
     std::vector<std::string> take_sounds();
+    // The texts given to speech since the last call.
+    std::vector<std::string> take_spoken();
+    // True while a text is being read: from say() until stop_speech() or
+    // finish_speech(); the headless machine never finishes on its own.
+    bool speaking() const { return speaking_; }
+    // The text has been read to its end.
+    void finish_speech();
     int take_beeps();
     bool ended() const { return ended_; }
     const std::vector<ShownMessage>& all_messages() const { return all_messages_; }
@@ -50,6 +59,9 @@ class HeadlessHost : public Host {
     int message_box(const MessageBoxRequest& request) override;
     void play_sound(const std::string& file) override;
     void beep() override { ++beeps_; }
+    SpeechStatus speech_status() override { return options_.speech; }
+    void say(const std::string& text) override;
+    void stop_speech() override { speaking_ = false; }
     double seconds_since_midnight() override;
     std::string today() override { return options_.date; }
     int screen_width_twips() override { return options_.screen_width_pixels * 15; }
@@ -72,6 +84,8 @@ class HeadlessHost : public Host {
     std::vector<ShownMessage> messages_;
     std::vector<ShownMessage> all_messages_;
     std::vector<std::string> sounds_;
+    std::vector<std::string> spoken_;
+    bool speaking_ = false;
     int beeps_ = 0;
     bool ended_ = false;
 };

@@ -1,6 +1,8 @@
 #include "platform/qt/control_painter.h"
 
+#include "platform/chart.h"
 #include "platform/controls.h"
+#include "platform/qt/chart_painter.h"
 #include "platform/qt/form_geometry.h"
 #include "platform/qt/picture_cache.h"
 #include "platform/qt/qt_style.h"
@@ -156,6 +158,7 @@ bool is_graphical(const Control& control) {
     case ControlKind::image:
     case ControlKind::shape:
     case ControlKind::line:
+    case ControlKind::chart:
         return true;
     default:
         return false;
@@ -183,6 +186,9 @@ void paint_control(QPainter& painter, const Control& control, PictureCache& pict
     }
     case ControlKind::line:
         paint_line(painter, static_cast<const Shape&>(control));
+        break;
+    case ControlKind::chart:
+        paint_chart(painter, static_cast<const Chart&>(control), control_rect(control));
         break;
     default:
         break;

@@ -5,6 +5,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/sound_player.h"
+#include "platform/qt/speech_player.h"
 
 #include <QApplication>
 #include <QDate>
@@ -66,11 +67,47 @@ void QtHost::window_painted() {
     QTimer::singleShot(0, &lifetime_, [this] {
         if (!ended_) sound().warm_up();
     });
+    // So is the speech engine, a moment later, so that the first speaker
+    // button does not wait for it.
+    QTimer::singleShot(50, &lifetime_, [this] {
+        if (!ended_) speech().warm_up();
+    });
 }
 
 SoundPlayer& QtHost::sound() {
     if (!sound_) sound_ = std::make_unique<SoundPlayer>();
     return *sound_;
+}
+
+SpeechPlayer& QtHost::speech() {
+    if (!speech_) {
+        speech_ = std::make_unique<SpeechPlayer>();
+        // The engine reports the end of a text between the game's events.
+        // A notice that comes after the game has started or stopped other
+        // speech is about a text that is gone, and is dropped.
+        speech_->on_finished = [this] {
+            const std::uint64_t serial = speech_serial_;
+            QTimer::singleShot(0, &lifetime_, [this, serial] {
+                if (serial != speech_serial_ || !desktop_) return;
+                dispatch([this] { desktop_->speech_finished(); });
+            });
+        };
+    }
+    return *speech_;
+}
+
+SpeechStatus QtHost::speech_status() {
+    return speech().status();
+}
+
+void QtHost::say(const std::string& text) {
+    ++speech_serial_;
+    speech().say(text);
+}
+
+void QtHost::stop_speech() {
+    ++speech_serial_;
+    if (speech_) speech_->stop();
 }
 
 int QtHost::message_box(const MessageBoxRequest& request) {
@@ -167,6 +204,7 @@ void QtHost::end_program() {
         retire(window);
     windows_.clear();
     if (sound_) sound_->stop_all();
+    if (speech_) speech_->stop();
     // Leaves every running event loop (a pause, a message box, the main
     // loop). Before the main loop runs there is none, and the program's
     // start sees ended() instead.

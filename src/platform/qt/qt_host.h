@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -18,6 +19,7 @@ namespace cosmo {
 class Desktop;
 class FormWindow;
 class SoundPlayer;
+class SpeechPlayer;
 
 // The host of the real program: a window for every loaded form, real timers,
 // message boxes, sound, the clock and the screen. Every user event and timer
@@ -53,6 +55,9 @@ class QtHost : public Host, public EventSink {
     int message_box(const MessageBoxRequest& request) override;
     void play_sound(const std::string& file) override;
     void beep() override;
+    SpeechStatus speech_status() override;
+    void say(const std::string& text) override;
+    void stop_speech() override;
     double seconds_since_midnight() override;
     std::string today() override;
     int screen_width_twips() override;
@@ -68,6 +73,7 @@ class QtHost : public Host, public EventSink {
 
   private:
     SoundPlayer& sound();
+    SpeechPlayer& speech();
     void retire(FormWindow* window);
     // Windows whose forms did not come back go for good.
     void close_parked();
@@ -79,6 +85,8 @@ class QtHost : public Host, public EventSink {
     StageControl stage_control_;
     PictureCache pictures_;
     std::unique_ptr<SoundPlayer> sound_;
+    std::unique_ptr<SpeechPlayer> speech_;
+    std::uint64_t speech_serial_ = 0;
     std::unordered_map<const Form*, FormWindow*> windows_;
     std::vector<QPointer<FormWindow>> retired_;
     // Windows of forms unloaded during the current event, kept on screen in

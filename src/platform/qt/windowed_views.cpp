@@ -33,6 +33,8 @@ void sync_common(QWidget& widget, const Control& control, PictureCache* pictures
     rect.setSize(rect.size().expandedTo(QSize(0, 0)));
     if (widget.geometry() != rect) widget.setGeometry(rect);
     widget.setEnabled(control.enabled());
+    const QString tip = to_qstring(control.tool_tip());
+    if (widget.toolTip() != tip) widget.setToolTip(tip);
     if (pictures && control.mouse_pointer() == pointer_custom)
         widget.setCursor(pictures->hand_cursor(control.form().hand_picture(), stage.scale,
                                                widget.devicePixelRatioF()));

@@ -1,0 +1,53 @@
+#include "platform/qt/speech_player.h"
+
+#include "platform/qt/install_layout.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/speech_output.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace cosmo {
+
+SpeechPlayer::SpeechPlayer() = default;
+
+// The module stays loaded for the rest of the process: the engine's threads
+// may still run its code while they wind down.
+SpeechPlayer::~SpeechPlayer() = default;
+
+SpeechOutput* SpeechPlayer::output() {
+    if (output_ || tried_) return output_.get();
+    tried_ = true;
+    module_.setFileName(
+        locate_module(QCoreApplication::applicationDirPath(), QLatin1String(speech_module_name)));
+    auto create = reinterpret_cast<CreateSpeechOutput>(module_.resolve(speech_module_entry));
+    if (!create) {
+        // The game goes on with its speaker buttons disabled.
+        std::fprintf(stderr, "cosmolark: no speech: %s\n", qPrintable(module_.errorString()));
+        return nullptr;
+    }
+    output_.reset(create());
+    output_->on_finished = [this] {
+        if (on_finished) on_finished();
+    };
+    return output_.get();
+}
+
+SpeechStatus SpeechPlayer::status() {
+    SpeechOutput* out = output();
+    if (!out) return {false, Host::speech_missing_reason};
+    const QString reason = out->unavailable_reason();
+    if (!reason.isEmpty()) return {false, from_qstring(reason)};
+    return {true, ""};
+}
+
+void SpeechPlayer::say(const std::string& text) {
+    if (SpeechOutput* out = output()) out->say(to_qstring(text));
+}
+
+void SpeechPlayer::stop() {
+    if (output_) output_->stop();
+}
+
+} // namespace cosmo

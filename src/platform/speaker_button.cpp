@@ -1,0 +1,81 @@
+#include "platform/speaker_button.h"
+
+#include "platform/desktop.h"
+#include "platform/form.h"
+
+namespace cosmo {
+
+void SpeakerButton::build(Form& form, const std::string& name, int left, int top, int width,
+                          int height, std::string caption) {
+    form_ = &form;
+    caption_ = std::move(caption);
+    speaking_ = false;
+    button_ = &form.add_button(name);
+    button_->move(left, top, width, height);
+    button_->set_caption(caption_);
+    button_->set_font(Font {"Arial", 9, true, false});
+    button_->set_mouse_pointer(pointer_custom);
+    button_->hide();
+    button_->on_click = [this] { press(); };
+}
+
+void SpeakerButton::set_text(std::string text) {
+    // Read as shown: the box's CR LF line ends are plain line breaks here.
+    std::erase(text, '\r');
+    // Empty lines before the first paragraph are not read.
+    const auto start = text.find_first_not_of('\n');
+    text.erase(0, start == std::string::npos ? text.size() : start);
+    if (text == text_) return;
+    stop();
+    text_ = std::move(text);
+}
+
+void SpeakerButton::show(bool speech_on) {
+    if (!button_) return;
+    refresh(speech_on);
+    button_->show();
+}
+
+void SpeakerButton::refresh(bool speech_on) {
+    if (!button_ || !form_) return;
+    std::string reason;
+    if (!speech_on) {
+        reason = switched_off_reason;
+    } else {
+        const SpeechStatus status = form_->desktop().speech_status();
+        if (!status.available) reason = status.reason;
+    }
+    if (!reason.empty()) stop();
+    button_->set_enabled(reason.empty());
+    button_->set_tool_tip(reason);
+}
+
+void SpeakerButton::hide() {
+    stop();
+    if (button_) button_->hide();
+}
+
+void SpeakerButton::stop() {
+    if (speaking_ && form_) form_->desktop().stop_speech();
+}
+
+void SpeakerButton::press() {
+    // Like a person's click, one on a hidden or disabled button does nothing.
+    if (!button_ || !form_ || !button_->visible() || !button_->enabled()) return;
+    if (speaking_) {
+        stop();
+        return;
+    }
+    if (text_.empty()) return;
+    speaking_ = true;
+    button_->set_caption(stop_caption);
+    form_->desktop().say(text_, *form_, [this] { ended(); });
+}
+
+void SpeakerButton::ended() {
+    speaking_ = false;
+    // The window may have been unloaded and built again since.
+    if (button_ && form_ && form_->loaded()) button_->set_caption(caption_);
+}
+
+} // namespace cosmo

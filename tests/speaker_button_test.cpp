@@ -1,0 +1,174 @@
+// The speaker button and the desktop's speech on the headless host.
+#include "platform/desktop.h"
+#include "platform/form.h"
+#include "platform/headless/headless_host.h"
+#include "platform/speaker_button.h"
+
+#include <gtest/gtest.h>
+
+namespace cosmo::test {
+namespace {
+
+class TwoEssaysForm : public Form {
+  public:
+    explicit TwoEssaysForm(Desktop& d) : Form(d, "two_essays") {}
+    SpeakerButton first;
+    SpeakerButton second;
+    bool speech_on = true;
+
+  protected:
+    void build() override {
+        first.build(*this, "first_speaker", 10, 10);
+        second.build(*this, "second_speaker", 10, 40);
+        first.set_text("Mercury is the closest planet to the Sun.");
+        second.set_text("Venus is the hottest planet.");
+    }
+    void on_load() override {
+        first.show(speech_on);
+        second.show(speech_on);
+    }
+};
+
+// Keeps the run going when the form above unloads.
+class OtherForm : public Form {
+  public:
+    explicit OtherForm(Desktop& d) : Form(d, "other") {}
+
+  protected:
+    void build() override {}
+};
+
+struct SpeechFixture {
+    explicit SpeechFixture(SpeechStatus machine = {true, ""})
+        : host {options(machine)}, desktop {host}, form {desktop}, other {desktop} {
+        host.attach(desktop);
+        Desktop::EventScope scope {desktop};
+        other.load();
+        form.show();
+    }
+    static HeadlessHost::Options options(SpeechStatus machine) {
+        HeadlessHost::Options o;
+        o.speech = machine;
+        return o;
+    }
+    void click(SpeakerButton& speaker) {
+        Desktop::EventScope scope {desktop};
+        speaker.button()->click();
+    }
+    HeadlessHost host;
+    Desktop desktop;
+    TwoEssaysForm form;
+    OtherForm other;
+};
+
+TEST(SpeakerButton, PressReadsPressAgainStops) {
+    SpeechFixture f;
+    CommandButton& button = *f.form.first.button();
+    EXPECT_TRUE(button.visible());
+    EXPECT_TRUE(button.enabled());
+    EXPECT_EQ(button.tool_tip(), "");
+    EXPECT_EQ(button.caption(), "Read aloud");
+
+    f.click(f.form.first);
+    EXPECT_EQ(f.host.take_spoken(),
+              std::vector<std::string> {"Mercury is the closest planet to the Sun."});
+    EXPECT_TRUE(f.host.speaking());
+    EXPECT_EQ(button.caption(), "Stop reading");
+
+    f.click(f.form.first);
+    EXPECT_FALSE(f.host.speaking());
+    EXPECT_FALSE(f.desktop.speaking());
+    EXPECT_EQ(button.caption(), "Read aloud");
+    EXPECT_TRUE(f.host.take_spoken().empty()) << "stopping reads nothing";
+}
+
+TEST(SpeakerButton, AnotherButtonCutsOffTheFirst) {
+    SpeechFixture f;
+    f.click(f.form.first);
+    f.click(f.form.second);
+    EXPECT_EQ(f.host.take_spoken().size(), 2u);
+    EXPECT_EQ(f.form.first.button()->caption(), "Read aloud");
+    EXPECT_FALSE(f.form.first.speaking());
+    EXPECT_EQ(f.form.second.button()->caption(), "Stop reading");
+}
+
+TEST(SpeakerButton, TheEndOfTheTextResetsTheButton) {
+    SpeechFixture f;
+    f.click(f.form.first);
+    f.host.finish_speech();
+    EXPECT_EQ(f.form.first.button()->caption(), "Read aloud");
+    EXPECT_FALSE(f.desktop.speaking());
+    f.click(f.form.first);
+    EXPECT_EQ(f.host.take_spoken().size(), 2u) << "a finished text can be read again";
+}
+
+TEST(SpeakerButton, HidingANewTextOrLeavingTheWindowStopsIt) {
+    SpeechFixture f;
+    f.click(f.form.first);
+    {
+        Desktop::EventScope scope {f.desktop};
+        f.form.first.hide();
+    }
+    EXPECT_FALSE(f.host.speaking());
+    EXPECT_FALSE(f.form.first.button()->visible());
+
+    f.click(f.form.second);
+    f.form.second.set_text("Venus spins backwards.");
+    EXPECT_FALSE(f.host.speaking()) << "a new text stops the old one";
+
+    f.click(f.form.second);
+    EXPECT_TRUE(f.host.speaking());
+    {
+        Desktop::EventScope scope {f.desktop};
+        f.form.unload();
+    }
+    EXPECT_FALSE(f.host.speaking()) << "leaving the window silences it";
+    EXPECT_EQ(f.desktop.speech_owner(), nullptr);
+}
+
+TEST(SpeakerButton, DisabledWithTheReasonWhenItCannotRead) {
+    struct Case {
+        SpeechStatus machine;
+        bool speech_on;
+        std::string tip;
+    };
+    const Case cases[] = {
+        {{false, "No sound output."}, true, "No sound output."},
+        {{true, ""}, false, SpeakerButton::switched_off_reason},
+        {{false, "No sound output."}, false, SpeakerButton::switched_off_reason},
+    };
+    for (const Case& c : cases) {
+        SpeechFixture f {c.machine};
+        {
+            Desktop::EventScope scope {f.desktop};
+            f.form.first.refresh(c.speech_on);
+        }
+        CommandButton& button = *f.form.first.button();
+        EXPECT_TRUE(button.visible());
+        EXPECT_FALSE(button.enabled());
+        EXPECT_EQ(button.tool_tip(), c.tip);
+        f.click(f.form.first);
+        EXPECT_TRUE(f.host.take_spoken().empty());
+        EXPECT_EQ(button.caption(), "Read aloud");
+    }
+}
+
+TEST(SpeakerButton, SwitchingSpeechOffStopsTheReading) {
+    SpeechFixture f;
+    f.click(f.form.first);
+    {
+        Desktop::EventScope scope {f.desktop};
+        f.form.first.refresh(false);
+    }
+    EXPECT_FALSE(f.host.speaking());
+    EXPECT_FALSE(f.form.first.button()->enabled());
+    {
+        Desktop::EventScope scope {f.desktop};
+        f.form.first.refresh(true);
+    }
+    EXPECT_TRUE(f.form.first.button()->enabled());
+    EXPECT_EQ(f.form.first.button()->tool_tip(), "");
+}
+
+} // namespace
+} // namespace cosmo::test
