@@ -1,11 +1,16 @@
 // The yardstick for the game's start-up: a bare Qt Widgets program that shows
 // one empty window of the title window's size, prints the time from the start
-// of main to its first paint and exits at once.
+// of main to its first paint and exits at once. On a screen larger than
+// 800 x 600 the window takes the size the game's title window has there,
+// scaled as the game scales its windows.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,7 +45,14 @@ int main(int argc, char** argv) {
     started.start();
     QApplication application(argc, argv);
     EmptyWindow window {started};
-    window.resize(782, 536);
+    double scale = 1.0;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        double fit = std::min(area.width() / 800.0, area.height() / 600.0);
+        if (fit >= 1.0) scale = std::floor(fit * 100.0 + 1e-9) / 100.0;
+    }
+    window.resize(static_cast<int>(std::lround(782 * scale)),
+                  static_cast<int>(std::lround(536 * scale)));
     window.show();
     return application.exec();
 }

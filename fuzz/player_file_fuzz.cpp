@@ -33,6 +33,8 @@ std::optional<int> number(const cosmo::SeqField& field) {
 
 std::vector<Record> by_the_rules(std::string_view text) {
     std::vector<Record> records;
+    // A UTF-8 byte-order mark at the start is no part of the first name.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     cosmo::SeqReader reader(text);
     while (!reader.eof()) {
         std::string_view line = reader.read_line();

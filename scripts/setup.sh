@@ -3,14 +3,14 @@
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-multimedia-dev
     qt6-speech-dev qt6-speech-flite-plugin
     fonts-liberation2 fonts-liberation fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     xvfb
-    desktop-file-utils appstream lintian
+    desktop-file-utils appstream lintian python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include "platform/qt/font_preload.h"
 #include "platform/qt/install_layout.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/stage_control.h"
 
 #include <QApplication>
 #include <QDir>
@@ -95,6 +96,9 @@ int main(int argc, char** argv) {
     QDir().mkpath(QFileInfo(layout->player_file).absolutePath());
 
     cosmo::QtHost host;
+    // The windows are scaled to fit the screen unless the player chose their
+    // original size, in an earlier game or on the command line.
+    host.start_at_original_size(line.original_size || cosmo::remembered_original_size());
     cosmo::Desktop desktop {host};
     host.attach(desktop);
     cosmo::App app {desktop};

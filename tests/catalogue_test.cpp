@@ -223,5 +223,37 @@ TEST(Catalogue, LoadsAFile) {
     EXPECT_EQ(c.item_texts[1][1], "A pull");
 }
 
+TEST(Catalogue, SaysWhatMakesALoadedFileUnusable) {
+    // A whole catalogue of 38 subjects, each with one clue and its two extras.
+    std::string whole;
+    for (int n = 1; n <= 38; ++n)
+        whole += "Subject " + std::to_string(n) + "$\r\n0101A clue\r\n0000q\r\n0000x\r\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"whole", whole + "\r\n", ""},
+        {"empty", "", "it is empty"},
+        {"only empty lines", "\r\n\r\n\n", "it is empty"},
+        {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\r\n", 18),
+         "it holds no subject names (lines ending in \"$\")"},
+        {"cut short", whole.substr(0, whole.find("Subject 3$")),
+         "it holds 2 subjects where the game needs 38"},
+        {"a subject without clues",
+         "Mars$\r\n0000q\r\n0000x\r\n" + whole.substr(whole.find("Subject 2$")) + "\r\n",
+         "subject 1 (MARS) has no clues"},
+        {"a subject without a name", "$\r\n" + whole.substr(whole.find("0101")) + "\r\n",
+         "subject 1 has no name"},
+    };
+    for (const Case& c : cases) {
+        Catalogue catalogue;
+        load_category_tables(catalogue);
+        load_catalogue_text(catalogue, c.text);
+        EXPECT_EQ(catalogue_fault(catalogue), c.fault) << c.what;
+    }
+}
+
 } // namespace
 } // namespace cosmo

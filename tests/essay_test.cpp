@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/headless/headless_host.h"
+#include "platform/seqfile.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -46,15 +47,54 @@ TEST(CutEssay, CutsParagraphsAtEmptyLines) {
          {"123456789012345next"}},
         {"sixteen characters do", "1234567890123456\r\n\r\nnext", {"1234567890123456", "next"}},
         {"empty file", "", {""}},
-        {"LF alone is no empty line",
-         "The first paragraph.\n\nstill the first",
-         {"The first paragraph.still the first"}},
+        // Editors on other systems end lines with LF or CR alone.
+        {"LF alone ends lines as CR LF does",
+         "Mars\n\nMars is the fourth planet.\nIt is red.\n\n\nIt has two moons.\n",
+         {"MarsMars is the fourth planet.It is red.", "It has two moons."}},
+        {"so does CR alone",
+         "The first paragraph.\r\rThe second one.\rstill the second",
+         {"The first paragraph.", "The second one.still the second"}},
+        {"a lone CR then a character is no empty line",
+         "The first paragraph.\rX\rstill the first",
+         {"The first paragraph.Xstill the first"}},
+        {"mixed line ends",
+         "The first paragraph.\r\n\nThe second paragraph.\n\r\nThe third.",
+         {"The first paragraph.", "The second paragraph.", "The third."}},
     };
     for (const auto& c : cases) {
         Essay essay = cut_essay(c.text);
         EXPECT_TRUE(essay.found);
         EXPECT_EQ(paragraphs_of(essay), c.paragraphs) << c.what;
     }
+}
+
+TEST(CutEssay, ReadsTheDeliveredEssaysAlikeWithAnyLineEnds) {
+    // An essay saved by an editor with LF or CR line ends gives the same
+    // paragraphs, so every clue is found and marked as in the CR LF file.
+    auto with_line_end = [](const std::string& text, std::string_view end) {
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text.compare(i, 2, "\r\n") == 0) {
+                out += end;
+                ++i;
+            } else {
+                out += text[i];
+            }
+        }
+        return out;
+    };
+    int essays = 0;
+    for (int subject = 1; subject <= 38; ++subject) {
+        const std::string path =
+            std::string(COSMOLARK_SOURCE_DATA_DIR) + "/" + essay_file_name(subject);
+        std::optional<std::string> text = read_whole_file(path);
+        if (!text) continue;
+        ++essays;
+        const auto paragraphs = paragraphs_of(cut_essay(*text));
+        EXPECT_EQ(paragraphs_of(cut_essay(with_line_end(*text, "\n"))), paragraphs) << path;
+        EXPECT_EQ(paragraphs_of(cut_essay(with_line_end(*text, "\r"))), paragraphs) << path;
+    }
+    EXPECT_GT(essays, 0);
 }
 
 TEST(CutEssay, TellsTheLineOnWhichEachParagraphStarts) {

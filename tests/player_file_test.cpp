@@ -153,6 +153,21 @@ TEST(PlayerFile, ReadsEveryLineEndAndALastLineWithoutOne) {
     EXPECT_EQ(run.scan(), (std::vector<std::string> {"A", "B", "C", "D", "E"}));
 }
 
+TEST(PlayerFile, ReadsAFileThatStartsWithAByteOrderMark) {
+    GameRun run;
+    run.folder.write("cosmolark.txt", "\xEF\xBB\xBF\"Bom Girl\",\"12-13-2026\",2,1,100\r\n");
+    EXPECT_EQ(run.scan(), (std::vector<std::string> {"Bom Girl"}));
+    EXPECT_EQ(scores_for("Bom Girl", 2, 1, run.file), (std::vector<int> {100}));
+    ASSERT_TRUE(run.finish_game("Bom Girl", 2, 1, 80));
+    EXPECT_EQ(scores_for("Bom Girl", 2, 1, run.file), (std::vector<int> {100, 80}));
+    auto last = last_level_and_subject("Bom Girl", run.file);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->level, 2);
+    // Only a mark at the very start is one; elsewhere it is part of a name.
+    run.folder.write("cosmolark.txt", "\"A\",\"d\",1,1,1\r\n\xEF\xBB\xBF\"B\",\"d\",1,1,1\r\n");
+    EXPECT_EQ(run.scan(), (std::vector<std::string> {"A", "\xEF\xBB\xBF\"B\""}));
+}
+
 TEST(PlayerFile, RefusesNamesTheRecordSyntaxCannotHold) {
     struct Case {
         std::string_view name;

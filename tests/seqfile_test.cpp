@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 namespace cosmo {
@@ -186,6 +187,52 @@ TEST(SeqFiles, HoldsAWholeFileForReadingInPlace) {
     EXPECT_EQ(empty->text(), "");
     EXPECT_FALSE(hold_whole_file(folder.path("missing.txt")));
     EXPECT_FALSE(hold_whole_file(folder.path("")));
+}
+
+TEST(SeqFiles, AHeldFileOutlivesTheFileBeingShortened) {
+    // Another program (a sync tool, a second copy of the game) may shorten
+    // the file once it has been read; what was read stays readable.
+    TempFolder folder;
+    const std::string text(200000, 'x');
+    const std::string path = folder.write("cosmolark.txt", text);
+    std::optional<FileText> held = hold_whole_file(path);
+    ASSERT_TRUE(held);
+    std::filesystem::resize_file(path, 0);
+    EXPECT_EQ(held->text(), text);
+}
+
+TEST(SeqFiles, ReadsALargeFileInPiecesOfWholeLines) {
+    // Some megabytes of lines with every kind of line end, one line longer
+    // than a piece, and no line end at the very end.
+    std::string text;
+    const char* const ends[] = {"\r\n", "\r", "\n"};
+    for (int i = 0; text.size() < 3'000'000; ++i) {
+        text += std::string(static_cast<std::size_t>(i % 97), 'a' + static_cast<char>(i % 26));
+        text += i == 5000 ? std::string(1'500'000, 'L') : std::string();
+        text += ends[i % 3];
+    }
+    text += "last";
+    TempFolder folder;
+    const std::string path = folder.write("big.txt", text);
+    std::vector<std::string> pieces;
+    std::vector<bool> firsts;
+    ASSERT_TRUE(read_line_pieces(path, [&](std::string_view piece, bool first) {
+        pieces.emplace_back(piece);
+        firsts.push_back(first);
+    }));
+    ASSERT_GT(pieces.size(), 2u);
+    std::string joined;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(firsts[i], i == 0);
+        joined += pieces[i];
+        if (i + 1 == pieces.size()) break;
+        // Each piece ends with a whole line end: never half of a CR LF.
+        EXPECT_TRUE(pieces[i].ends_with('\n') || pieces[i].ends_with('\r')) << i;
+        EXPECT_FALSE(pieces[i].ends_with('\r') && pieces[i + 1].starts_with('\n')) << i;
+    }
+    EXPECT_EQ(joined, text);
+    EXPECT_FALSE(read_line_pieces(folder.path("missing.txt"), [](std::string_view, bool) {}));
+    EXPECT_FALSE(read_line_pieces(folder.path(""), [](std::string_view, bool) {}));
 }
 
 TEST(SeqFiles, TouchCreatesAnEmptyFileAndKeepsAnExistingOne) {

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 namespace cosmo {
@@ -46,6 +47,10 @@ struct Game {
         Desktop::EventScope scope {desktop};
         app.state.help_topic = topic;
         app.definitions_form->show();
+    }
+    void close_help() {
+        Desktop::EventScope scope {desktop};
+        app.definitions_form->unload();
     }
     Label& title() { return *static_cast<Label*>(app.definitions_form->find("definition_label")); }
     RichTextBox& box(int i) {
@@ -88,6 +93,58 @@ TEST(HelpWindow, MissingDocumentShowsANoticeNamingIt) {
     fs::remove(game.dir / documents[2]);
     game.open_help(2);
     EXPECT_NE(game.box(2).text().find(documents[2]), std::string::npos);
+}
+
+TEST(HelpWindow, ADocumentThatCannotBeReadShowsWhyInTheWindow) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+        std::string notice;
+    };
+    const std::string name = documents[1];
+    auto write = [](const fs::path& file, std::string_view bytes) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    const Case cases[] = {
+        {"missing", [](const fs::path& f) { fs::remove(f); },
+         "This page could not be found: " + name},
+        {"a folder in its place",
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_directory(f);
+         },
+         "This page cannot be read: " + name + " is a folder, not a file."},
+        {"empty", [&](const fs::path& f) { write(f, ""); }, "This page is empty: " + name},
+        {"no RTF", [&](const fs::path& f) { write(f, "\x89PNG\r\n"); },
+         "This page is damaged: " + name + " is not a rich-text (RTF) document."},
+        {"RTF without text", [&](const fs::path& f) { write(f, "{\\rtf1{\\fonttbl"); },
+         "This page is damaged: " + name + " holds no text."},
+    };
+    for (const Case& c : cases) {
+        Game game;
+        c.spoil(game.dir / name);
+        game.open_help(1);
+        EXPECT_TRUE(game.app.definitions_form->visible()) << c.what;
+        EXPECT_TRUE(game.box(1).visible()) << c.what;
+        EXPECT_EQ(game.box(1).text(), c.notice) << c.what;
+    }
+}
+
+TEST(HelpWindow, ReadsEachDocumentOnceARun) {
+    Game game;
+    // A document that could not be read is tried again at the next opening ...
+    fs::rename(game.dir / documents[3], game.dir / "away.rtf");
+    game.open_help(3);
+    EXPECT_NE(game.box(3).text().find("could not be found"), std::string::npos);
+    game.close_help();
+    fs::rename(game.dir / "away.rtf", game.dir / documents[3]);
+    game.open_help(3);
+    EXPECT_EQ(game.box(3).text(), page_texts[3]);
+    game.close_help();
+    // ... but one read once is kept while the game runs.
+    std::ofstream(game.dir / documents[0]) << "{\\rtf1\\ansi Changed}";
+    game.open_help(0);
+    EXPECT_EQ(game.box(0).text(), page_texts[0]);
 }
 
 } // namespace

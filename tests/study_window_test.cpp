@@ -113,7 +113,8 @@ TEST(StudyWindow, CaptionMenusAndPanel) {
     EXPECT_EQ(box.back_color(), yellow);
     EXPECT_EQ(box.font().name, "Times New Roman");
     EXPECT_EQ(box.left(), panel.left() + 8);
-    EXPECT_EQ(box.width(), panel.width() - 8);
+    EXPECT_EQ(box.left() + box.width(), panel.left() + panel.width() - panel.border_width())
+        << "the box ends inside the panel's border";
     EXPECT_EQ(box.right_margin(), box.width() - 20);
     const Image& picture = w.get<Image>("Image1", 0);
     EXPECT_EQ(picture.top(), 78);

@@ -13,6 +13,8 @@ constexpr int default_subject_slots = 61;
 constexpr int default_item_slots = 31;
 
 void reset_file_tables(Catalogue& c) {
+    c.subjects_read = 0;
+    c.item_lines_read = 0;
     c.subject_names.assign(default_subject_slots, std::string());
     c.subject_item_count.assign(default_subject_slots, 0);
     c.item_texts.assign(default_subject_slots, std::vector<std::string>(default_item_slots));
@@ -152,6 +154,8 @@ void load_catalogue_text(Catalogue& catalogue, std::string_view text, CatalogueL
         catalogue.item_number_b[subject][item] = two_digit_number(line, 2);
         if (lines) record_line(lines->item_line, subject, item, counter.line_at(field_start));
     }
+    catalogue.item_lines_read = item_lines;
+    catalogue.subjects_read = subject;
     if (lines) {
         lines->item_lines_read = item_lines;
         lines->stopped_at_limit = item_lines >= catalogue_item_line_limit && !reader.eof();
@@ -171,6 +175,22 @@ void load_catalogue_text(Catalogue& catalogue, std::string_view text, CatalogueL
         catalogue.subject_extra_2[n] = count >= 1 ? items[count] : std::string();
         catalogue.subject_item_count[n] = std::max(0, count - 2);
     }
+}
+
+std::string catalogue_fault(const Catalogue& c) {
+    if (c.subjects_read == 0 && c.item_lines_read == 0) return "it is empty";
+    if (c.subjects_read == 0) return "it holds no subject names (lines ending in \"$\")";
+    if (c.subjects_read < c.subject_count)
+        return "it holds " + std::to_string(c.subjects_read) + " subjects where the game needs " +
+               std::to_string(c.subject_count);
+    for (int n = 1; n <= c.subject_count; ++n) {
+        const auto at = static_cast<std::size_t>(n);
+        const std::string what = "subject " + std::to_string(n);
+        if (c.subject_names[at].empty()) return what + " has no name";
+        if (c.subject_item_count[at] < 1)
+            return what + " (" + c.subject_names[at] + ") has no clues";
+    }
+    return {};
 }
 
 bool load_catalogue(Catalogue& catalogue, const std::string& file) {

@@ -27,6 +27,10 @@ struct Catalogue {
         std::vector<std::vector<int>>(61, std::vector<int>(31));
     std::vector<std::string> subject_extra_1 = std::vector<std::string>(61);
     std::vector<std::string> subject_extra_2 = std::vector<std::string>(61);
+
+    // What the file held: header lines and item lines read.
+    int subjects_read = 0;
+    int item_lines_read = 0;
 };
 
 // Fixed subject categories and counts.
@@ -34,6 +38,11 @@ void load_category_tables(Catalogue& catalogue);
 // Reads "solar4z_numb.txt" from the working folder into the tables. Returns
 // false when the file cannot be opened (the tables are then left empty).
 bool load_catalogue(Catalogue& catalogue, const std::string& file = "solar4z_numb.txt");
+
+// What makes a loaded catalogue unusable for the game, in words that follow
+// "the content file ... is damaged: ", or empty when it can be used: it must
+// hold the fixed number of subjects, each with a name and at least one clue.
+std::string catalogue_fault(const Catalogue& catalogue);
 
 // Where the subjects and items of a catalogue text were found: 1-based line
 // numbers, for tools that report faults by line.

@@ -19,6 +19,45 @@ bool ends_sentence(std::string_view paragraph, std::size_t i, std::size_t senten
            sentence_length > short_piece;
 }
 
+// True when a line end starts at i and another line end follows it at once:
+// the start of an empty line. CR LF ends a line as the essays are written, and
+// LF or CR alone as editors on other systems write them.
+bool starts_empty_line(std::string_view text, std::size_t i) {
+    const char c = text[i];
+    if (c == '\n' && i > 0 && text[i - 1] == '\r') return false; // the LF of a CR LF
+    if (c != '\r' && c != '\n') return false;
+    const std::size_t next =
+        c == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? i + 2 : i + 1;
+    return next < text.size() && (text[next] == '\r' || text[next] == '\n');
+}
+
+// Where the sentences of a paragraph end, by the rules of cut_sentences.
+std::vector<int> sentence_ends_of(std::string_view text) {
+    std::vector<int> ends;
+    std::size_t sentence_length = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        ++sentence_length;
+        if (ends_sentence(text, i, sentence_length) || i + 1 == text.size()) {
+            ends.push_back(static_cast<int>(i + 1));
+            sentence_length = 0;
+        }
+    }
+    return ends;
+}
+
+void index_sentences(Essay& essay) {
+    const std::size_t size = essay.paragraphs.size();
+    essay.paragraph_starts.assign(size, 0);
+    essay.sentence_ends.assign(size, {});
+    // Each paragraph after the first follows the four characters CR LF CR LF.
+    std::size_t start = 0;
+    for (std::size_t p = 1; p < size; ++p) {
+        essay.paragraph_starts[p] = static_cast<int>(start);
+        essay.sentence_ends[p] = sentence_ends_of(essay.paragraphs[p]);
+        start += essay.paragraphs[p].size() + 4;
+    }
+}
+
 } // namespace
 
 Essay cut_essay(const std::string& file_text, std::vector<int>& first_lines) {
@@ -31,7 +70,7 @@ Essay cut_essay(const std::string& file_text, std::vector<int>& first_lines) {
     int line = 1;
     for (std::size_t i = 0; i < length; ++i) {
         const char c = file_text[i];
-        if (c == '\r' && i + 2 < length && file_text[i + 2] == '\r') {
+        if (starts_empty_line(file_text, i)) {
             // The start of an empty line ends a paragraph, unless it is a short one.
             if (essay.paragraphs[p].size() > short_piece) {
                 ++p;
@@ -45,6 +84,7 @@ Essay cut_essay(const std::string& file_text, std::vector<int>& first_lines) {
         if (c == '\n' || (c == '\r' && (i + 1 == length || file_text[i + 1] != '\n'))) ++line;
     }
     essay.paragraph_count = static_cast<int>(p);
+    index_sentences(essay);
     return essay;
 }
 
@@ -68,6 +108,7 @@ Essay read_essay_file(const std::string& path) {
     notice.paragraphs = {std::string(), std::string(missing_essay_notice)};
     notice.paragraph_count = 1;
     notice.found = false;
+    index_sentences(notice);
     return notice;
 }
 
@@ -99,35 +140,32 @@ ClueSpan locate_clue_sentence(const Essay& essay, int paragraph, int sentence) {
     const int count =
         std::min(essay.paragraph_count, static_cast<int>(essay.paragraphs.size()) - 1);
     if (paragraph < 1 || paragraph > count) return span;
+    const auto p = static_cast<std::size_t>(paragraph);
 
-    // The paragraph's start in the joined text: the paragraphs before it, each
-    // followed by the four characters CR LF CR LF.
+    // An essay put together by hand has no index: work it out for this one.
+    const bool indexed = essay.paragraph_starts.size() == essay.paragraphs.size() &&
+                         essay.sentence_ends.size() == essay.paragraphs.size();
     std::size_t start = 0;
-    for (int p = 1; p < paragraph; ++p)
-        start += essay.paragraphs[p].size() + 4;
+    std::vector<int> own_ends;
+    if (indexed) {
+        start = static_cast<std::size_t>(essay.paragraph_starts[p]);
+    } else {
+        for (std::size_t before = 1; before < p; ++before)
+            start += essay.paragraphs[before].size() + 4;
+        own_ends = sentence_ends_of(essay.paragraphs[p]);
+    }
+    const std::vector<int>& ends = indexed ? essay.sentence_ends[p] : own_ends;
     span.paragraph_start = static_cast<int>(start);
 
-    // Walk the sentences as cut_sentences cuts them, without building them.
-    const std::string& text = essay.paragraphs[paragraph];
-    std::size_t offset = 0;
-    std::size_t sentence_length = 0;
-    int q = 1;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        ++sentence_length;
-        const bool ended = ends_sentence(text, i, sentence_length);
-        if (ended || i + 1 == text.size()) {
-            if (q == sentence) {
-                span.start = static_cast<int>(start + offset);
-                span.length = static_cast<int>(sentence_length);
-                return span;
-            }
-            offset += sentence_length;
-            sentence_length = 0;
-            ++q;
-        }
+    if (sentence < 1 || sentence > static_cast<int>(ends.size())) {
+        // No such sentence: nothing to mark, the offset at the paragraph's end.
+        span.start = static_cast<int>(start) + (ends.empty() ? 0 : ends.back());
+        return span;
     }
-    // No such sentence: nothing to mark, the offset at the paragraph's end.
-    span.start = static_cast<int>(start + offset);
+    const auto q = static_cast<std::size_t>(sentence);
+    const int begin = q == 1 ? 0 : ends[q - 2];
+    span.start = static_cast<int>(start) + begin;
+    span.length = ends[q - 1] - begin;
     return span;
 }
 

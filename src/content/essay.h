@@ -15,6 +15,13 @@ struct Essay {
     std::vector<std::string> paragraphs;
     int paragraph_count = 0;
     bool found = false; // false: the file was missing and a notice stands in
+
+    // Filled by cut_essay, so that locating a clue does not walk the essay
+    // again: [p] the start of paragraph p in the joined text, and the end of
+    // each of its sentences as an offset into the paragraph (one past the
+    // sentence's last character, sentence 1 first).
+    std::vector<int> paragraph_starts;
+    std::vector<std::vector<int>> sentence_ends;
 };
 
 // Where a clue's sentence lies in the joined essay text.

@@ -34,7 +34,7 @@ void SolarIq::answer_click(int i, const Control& clicked) {
 
 // The chosen card crossed out beside the right one in its ring.
 void SolarIq::show_wrong_answer(int i) {
-    if (state().sound_on == -1) play_error_cue(desktop());
+    if (state().sound_is_on()) play_error_cue(desktop());
     test_.missed.push_back(missed_question(state().catalogue, test_.question_number,
                                            test_.answer_subject, test_.answer_clue,
                                            c_.capsule_title[at(i)]->caption()));
@@ -91,7 +91,7 @@ void SolarIq::show_right_answer() {
 
     c_.reward->set_font_size(10);
     c_.reward->show();
-    if (state().sound_on == -1) play_drawn_praise_cue(desktop());
+    if (state().sound_is_on()) play_drawn_praise_cue(desktop());
     c_.reward->set_caption("!!!   CORRECT   !!!");
     test_.iq_score += iq_points_per_answer;
     c_.total_game_score_label->set_caption("Total Score " + std::to_string(test_.iq_score));

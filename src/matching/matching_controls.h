@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace cosmo {
@@ -46,6 +48,21 @@ struct MatchingControls {
     Image* hand_icon_image = nullptr;
     Timer* Timer1 = nullptr;
     Timer* Timer2 = nullptr;
+};
+
+// A matching window's controls with its board: Frames card frames, Places
+// card places (edges, panels and pictures; the places past the frames serve
+// the bonus question), twelve titles (the review reuses those past the
+// board), the three name buttons and the review's Essays essay buttons.
+template <std::size_t Frames, std::size_t Places, std::size_t Essays>
+struct MatchingBoardControls : MatchingControls {
+    std::array<Shape*, Frames> Shape1 {};
+    std::array<Shape*, Places> card_border_shape {};
+    std::array<Label*, Places> capsule_title_background {};
+    std::array<Image*, Places> Image1 {};
+    std::array<Label*, 12> capsule_title {};
+    std::array<Label*, 3> correct_choice {};
+    std::array<CommandButton*, Essays> command_facts {};
 };
 
 // The module state of a matching window that is never reset, only

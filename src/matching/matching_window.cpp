@@ -2,7 +2,9 @@
 
 #include "content/catalogue.h"
 #include "matching/game_end.h"
+#include "matching/game_tables.h"
 #include "matching/praise_cue.h"
+#include "matching/round_scoring.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "session/game_caption.h"
@@ -48,12 +50,33 @@ bool MatchingWindow::on_query_unload(bool) {
 }
 
 bool MatchingWindow::sound_on() const {
-    return state().sound_on == -1;
+    return state().sound_is_on();
+}
+
+GameType MatchingWindow::game_type() const {
+    return static_cast<GameType>(state().game_type);
 }
 
 void MatchingWindow::reset_game_from_menu() {
     round_base().round_score = 0;
     game_.total_score = 0;
+}
+
+void MatchingWindow::check_level_and_area() {
+    ProgramState& s = state();
+    if (!rules_.serves_level(s.current_level)) s.current_level = rules_.first_level;
+    if (s.current_subject < 0 || s.current_subject > 5) s.current_subject = 1;
+}
+
+void MatchingWindow::show_round_frame() {
+    ProgramState& s = state();
+    set_picture("galaxy4.bmp");
+    s.leaving_by_program = 0;
+    menus_.set_check_marks();
+    s.subject_area_title = subject_area_title(s.current_subject);
+    s.game_type = game_type_for_level(s.current_level);
+    show_level_caption();
+    controls().instruction_label->set_caption(instruction_caption(s.game_type));
 }
 
 void MatchingWindow::show_level_caption() {
@@ -157,6 +180,40 @@ void MatchingWindow::bonus_answer(int i) {
         show_scores();
     show_average(*controls().average_score_label, kept_base().average_score, game_.total_score,
                  state().round_number);
+}
+
+void MatchingWindow::show_round_result(int percent) {
+    MatchingControls& c = controls();
+    if (percent > 99) {
+        kept_base().display_ticks = 0;
+        c.one_hundred_percent->show();
+        if (sound_on()) play_applause_cue(desktop());
+    } else {
+        show_bonus_question();
+    }
+    c.play_again_command->hide();
+    if (game_.deal.last_round == 1) c.play_again_command->set_caption("Show Scores Summary");
+}
+
+bool MatchingWindow::reach_review_stage(int stage) {
+    MatchingControls& c = controls();
+    RoundScopeBase& round = round_base();
+    if (c.one_hundred_percent->visible() || c.CONTINUE_COMMAND->caption() == "Continue" ||
+        c.zany_q->visible())
+        return false;
+    if (!c.play_again_command->visible() && round.bonus_running == -1) update_time_bonus();
+    if (round.pairs_found != stage) return false;
+    round.pairs_found = stage + 1;
+    return true;
+}
+
+bool MatchingWindow::show_game_over_if_last() {
+    MatchingControls& c = controls();
+    if (c.play_again_command->caption() != "Show Scores Summary") return false;
+    c.GAME_OVER->bring_to_front();
+    c.GAME_OVER->show();
+    kept_base().display_ticks = 0;
+    return true;
 }
 
 void MatchingWindow::play_again_click() {

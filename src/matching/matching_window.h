@@ -2,9 +2,12 @@
 
 #include "matching/bonus_question.h"
 #include "matching/deal_draws.h"
+#include "matching/game_tables.h"
 #include "matching/matching_controls.h"
 #include "matching/round_scoring.h"
 #include "matching/round_stages.h"
+#include "platform/controls.h"
+#include "platform/index.h"
 #include "platform/speaker_button.h"
 #include "session/app_form.h"
 #include "session/game_menus.h"
@@ -28,6 +31,8 @@ struct MatchingRules {
     PointScheme points;
     TimeBonusRule (*time_rule)(int game_type);
     int (*rounds_in_area)(int subject_area);
+    bool (*serves_level)(int level);
+    int first_level; // played when the player record names a level not served here
 };
 
 class MatchingWindow : public AppForm {
@@ -83,9 +88,17 @@ class MatchingWindow : public AppForm {
     void wire_handlers(MatchingControls& c);
 
     bool sound_on() const;
+    // The game type of the round, from the program-wide variable.
+    GameType game_type() const;
     // Level menu or subject menu: the game so far is dropped.
     void reset_game_from_menu();
 
+    // The load step's start: a level or area the window does not serve (a
+    // damaged player record) becomes its first level or the first category
+    // rather than a broken board; then the background, the menus' check
+    // marks, the area title, the game type, the caption and the instruction.
+    void check_level_and_area();
+    void show_round_frame();
     // The load step's shared parts: the caption, the status line for the
     // round just counted, a new game's cleared cursor and total at round 1,
     // and the bonus question's labels, placed and filled but hidden.
@@ -104,6 +117,15 @@ class MatchingWindow : public AppForm {
     void show_bonus_question();
     // A click on answer card i (4, 5 or 6) while the bonus question shows.
     void bonus_answer(int i);
+    // The board is cleared: "100 Percent Correct!!!" with applause for a
+    // round without mistakes, else the bonus question; the review's button
+    // waits, named for the score summary after the last round.
+    void show_round_result(int percent);
+    // Timer2's shared part: the time bonus while the round runs. Returns true
+    // once the round has reached the given stage (pairs_found), moving it on.
+    bool reach_review_stage(int stage);
+    // Before the last review "Game Over" shows first. Returns true if it does.
+    bool show_game_over_if_last();
     // The review screen's button: the next round, or after the last round
     // the record and the score summary.
     void play_again_click();
@@ -147,6 +169,28 @@ class MatchingWindowOf : public MatchingWindow {
         wire_indexed_clicks(c_.correct_choice, [this](int j) { name_click(j); });
         wire_indexed_clicks(c_.command_facts, [this](int j) { open_essay_view(j); });
         wire_handlers(c_);
+    }
+
+    // The load step's start, with the round scope cleared.
+    void begin_load() {
+        check_level_and_area();
+        round_ = Round {};
+        show_round_frame();
+    }
+
+    void set_card_pointer(int p, int pointer) { cosmo::set_card_pointer(c_, p, pointer); }
+    // The pointer over every card of the board.
+    void set_all_card_pointers(int pointer) {
+        for (int p = 0; p < static_cast<int>(c_.Shape1.size()); ++p)
+            set_card_pointer(p, pointer);
+    }
+
+    // Hides card place p: picture, title, panel and edge.
+    void hide_card(int p) {
+        c_.Image1[at(p)]->hide();
+        c_.capsule_title[at(p)]->hide();
+        c_.capsule_title_background[at(p)]->hide();
+        c_.card_border_shape[at(p)]->hide();
     }
 
     MatchingControls& controls() override { return c_; }

@@ -6,6 +6,14 @@
 
 namespace cosmo {
 
+void set_card_kind(Label& title, CardKind kind) {
+    title.set_tag(kind == CardKind::picture ? "1" : "0");
+}
+
+CardKind card_kind(const Label& title) {
+    return title.tag() == "1" ? CardKind::picture : CardKind::text;
+}
+
 bool timed_displays_tick(const MatchingControls& c, int& display_ticks, int reward_top,
                          const std::function<void()>& build_review,
                          const std::function<void()>& show_bonus) {

@@ -8,6 +8,12 @@ class Control;
 class Label;
 struct MatchingControls;
 
+// What a card of the board shows. The card's title keeps it in its tag ("1"
+// a picture, "0" anything else).
+enum class CardKind { text, picture };
+void set_card_kind(Label& title, CardKind kind);
+CardKind card_kind(const Label& title);
+
 // The timed displays that open every Timer1 tick of a matching window: the
 // growing reward, "Game Over" (four seconds, then the review's button shows
 // and build_review runs) and "100 Percent Correct!!!" (two seconds, then

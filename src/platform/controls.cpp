@@ -281,19 +281,19 @@ void RichTextBox::set_text(std::string_view text) {
 
 void RichTextBox::set_content(RichText content) {
     content_ = std::move(content);
+    ++content_serial_;
     sel_start_ = 0;
     sel_length_ = 0;
     changed();
 }
 
 void RichTextBox::load_file(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        set_text("This page could not be found: " + file);
-        return;
-    }
-    std::string data {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    set_content(read_rtf(data));
+    std::string notice;
+    std::optional<RichText> document = read_rtf_file(file, notice);
+    if (document)
+        set_content(std::move(*document));
+    else
+        set_text(notice);
 }
 
 void RichTextBox::set_sel_start(int start) {
@@ -317,7 +317,10 @@ template <typename F> void RichTextBox::format_selection(F&& apply) {
     content_.clamp(start, length);
     for (int i = start; i < start + length; ++i)
         apply(content_.formats[static_cast<std::size_t>(i)]);
-    if (length > 0) changed();
+    if (length > 0) {
+        ++content_serial_;
+        changed();
+    }
 }
 
 void RichTextBox::set_sel_bold(bool bold) {
@@ -330,6 +333,7 @@ void RichTextBox::set_sel_underline(bool underline) {
 
 void RichTextBox::replace_selection(const RichText& with) {
     content_.replace(sel_start_, sel_length_, with);
+    ++content_serial_;
     sel_start_ += static_cast<int>(with.text.size());
     sel_length_ = 0;
     int length = 0;

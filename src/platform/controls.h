@@ -310,8 +310,12 @@ class RichTextBox : public Control {
     // Replaces the whole text with plain text; the selection goes to 0.
     void set_text(std::string_view text);
     void set_content(RichText content);
-    // Loads an .rtf file from the working folder; a missing file shows a notice.
+    // Loads an .rtf file from the working folder. A file that is missing,
+    // cannot be read or is damaged shows one line naming it and what is wrong.
     void load_file(const std::string& file);
+    // Bumped whenever the text or its formats change, so that a renderer
+    // builds its document again only then.
+    std::uint64_t content_serial() const { return content_serial_; }
 
     int sel_start() const { return sel_start_; }
     int sel_length() const { return sel_length_; }
@@ -343,6 +347,7 @@ class RichTextBox : public Control {
     int back_color_ = white;
     Font font_;
     std::uint64_t caret_serial_ = 0;
+    std::uint64_t content_serial_ = 0;
 };
 
 } // namespace cosmo

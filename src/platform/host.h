@@ -59,6 +59,14 @@ class Host {
     // Mixed into every reseed of the random generator (the driver's --seed).
     virtual unsigned long long seed_salt() { return 0; }
 
+    // How the windows are shown: filling the whole display, and at their
+    // original size instead of scaled to the screen. A host without a screen
+    // has neither.
+    virtual bool full_screen() const { return false; }
+    virtual void set_full_screen(bool) {}
+    virtual bool original_size() const { return false; }
+    virtual void set_original_size(bool) {}
+
     // Waits while the loaded windows keep handling events and timers.
     virtual void pause(double seconds) = 0;
 

@@ -1,10 +1,12 @@
 #include "platform/rtf.h"
 
+#include "platform/seqfile.h"
 #include "platform/units.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -177,7 +179,7 @@ enum class Action : std::uint8_t {
 
 struct WordAction {
     std::string_view name;
-    Action action;
+    Action action {};
 };
 
 // The control words the reader understands; every other word is ignored.
@@ -239,13 +241,30 @@ constexpr std::string_view skipped_destinations[] = {
     "latentstyles", "datastore",  "generator", "bkmkstart",
     "bkmkend"};
 
+// Every known word, destinations included, sorted by name once at compile
+// time, so that each control word of a long document is found by a binary
+// search instead of a walk over the whole list.
+constexpr auto sorted_words = [] {
+    std::array<WordAction, word_actions.size() + std::size(skipped_destinations)> all {};
+    std::size_t i = 0;
+    for (const WordAction& w : word_actions)
+        all[i++] = w;
+    for (std::string_view name : skipped_destinations)
+        all[i++] = WordAction {name, Action::skip_group};
+    std::sort(all.begin(), all.end(),
+              [](const WordAction& a, const WordAction& b) { return a.name < b.name; });
+    return all;
+}();
+static_assert(std::adjacent_find(sorted_words.begin(), sorted_words.end(),
+                                 [](const WordAction& a, const WordAction& b) {
+                                     return a.name == b.name;
+                                 }) == sorted_words.end(),
+              "a control word is listed twice");
+
 std::optional<Action> find_action(std::string_view name) {
-    auto it = std::find_if(word_actions.begin(), word_actions.end(),
-                           [name](const WordAction& w) { return w.name == name; });
-    if (it != word_actions.end()) return it->action;
-    if (std::find(std::begin(skipped_destinations), std::end(skipped_destinations), name) !=
-        std::end(skipped_destinations))
-        return Action::skip_group;
+    auto it = std::lower_bound(sorted_words.begin(), sorted_words.end(), name,
+                               [](const WordAction& w, std::string_view n) { return w.name < n; });
+    if (it != sorted_words.end() && it->name == name) return it->action;
     return std::nullopt;
 }
 
@@ -580,6 +599,38 @@ class Reader {
 
 RichText read_rtf(std::string_view rtf) {
     return Reader(rtf).read();
+}
+
+std::optional<RichText> read_rtf_file(const std::string& file, std::string& notice) {
+    std::optional<std::string> data = read_whole_file(file);
+    if (!data) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(file, ec);
+        if (!std::filesystem::exists(status))
+            notice = "This page could not be found: " + file;
+        else if (std::filesystem::is_directory(status))
+            notice = "This page cannot be read: " + file + " is a folder, not a file.";
+        else
+            notice = "This page cannot be read: the game may not open " + file + ".";
+        return std::nullopt;
+    }
+    std::string_view text = *data;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        notice = "This page is empty: " + file;
+        return std::nullopt;
+    }
+    if (text.compare(first, 5, "{\\rtf") != 0) {
+        notice = "This page is damaged: " + file + " is not a rich-text (RTF) document.";
+        return std::nullopt;
+    }
+    RichText read = read_rtf(text);
+    if (read.text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        notice = "This page is damaged: " + file + " holds no text.";
+        return std::nullopt;
+    }
+    return read;
 }
 
 } // namespace cosmo

@@ -7,17 +7,20 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <system_error>
 #include <utility>
 
 #if defined(__unix__) || defined(__APPLE__)
-#define COSMOLARK_HAS_MMAP 1
+#define COSMOLARK_HAS_POSIX_FILES 1
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
-#define COSMOLARK_HAS_MMAP 0
+#define COSMOLARK_HAS_POSIX_FILES 0
 #endif
 
 namespace cosmo {
@@ -251,58 +254,124 @@ FileText::FileText(FileText&& other) noexcept {
 FileText& FileText::operator=(FileText&& other) noexcept {
     if (this == &other) return *this;
     release();
-    buffer_ = std::move(other.buffer_);
-    mapping_ = std::exchange(other.mapping_, nullptr);
-    mapped_size_ = std::exchange(other.mapped_size_, 0);
-    view_ = mapping_ ? std::string_view(static_cast<const char*>(mapping_), mapped_size_)
-                     : std::string_view(buffer_);
-    other.view_ = {};
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+    mapped_ = std::exchange(other.mapped_, false);
     return *this;
 }
 
 void FileText::release() {
-#if COSMOLARK_HAS_MMAP
-    if (mapping_) ::munmap(mapping_, mapped_size_);
+#if COSMOLARK_HAS_POSIX_FILES
+    if (mapped_ && data_) ::munmap(data_, capacity_);
 #endif
-    mapping_ = nullptr;
-    mapped_size_ = 0;
-    view_ = {};
-    buffer_.clear();
+    if (!mapped_) delete[] data_;
+    data_ = nullptr;
+    size_ = 0;
+    capacity_ = 0;
+    mapped_ = false;
 }
 
-std::optional<FileText> hold_whole_file(const std::string& path) {
-#if COSMOLARK_HAS_MMAP
-    // Mapping spares copying a large file into a buffer. The game only ever
-    // appends to its files, which leaves the mapped part as it is.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-            const auto size = static_cast<std::size_t>(info.st_size);
-            int flags = MAP_PRIVATE;
+bool FileText::reserve(std::size_t capacity) {
+    char* room = nullptr;
+    bool mapped = false;
+#if COSMOLARK_HAS_POSIX_FILES
+    // Large buffers come from the system with their pages already present.
+    constexpr std::size_t large = 1 << 20;
+    if (capacity >= large) {
+        int flags = MAP_PRIVATE | MAP_ANONYMOUS;
 #ifdef MAP_POPULATE
-            flags |= MAP_POPULATE; // fault the pages in at once, not one by one
+        flags |= MAP_POPULATE;
 #endif
-            void* mapping = ::mmap(nullptr, size, PROT_READ, flags, fd, 0);
-            ::close(fd);
-            if (mapping != MAP_FAILED) {
-                FileText held;
-                held.mapping_ = mapping;
-                held.mapped_size_ = size;
-                held.view_ = std::string_view(static_cast<const char*>(mapping), size);
-                return held;
-            }
-        } else {
-            ::close(fd);
+        void* memory = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, flags, -1, 0);
+        if (memory != MAP_FAILED) {
+            room = static_cast<char*>(memory);
+            mapped = true;
         }
     }
 #endif
-    std::optional<std::string> text = read_whole_file(path);
-    if (!text) return std::nullopt;
+    if (!room) room = new (std::nothrow) char[capacity];
+    if (!room) return false;
+    if (size_ > 0) std::memcpy(room, data_, size_);
+    const std::size_t size = size_;
+    release();
+    data_ = room;
+    size_ = size;
+    capacity_ = capacity;
+    mapped_ = mapped;
+    return true;
+}
+
+std::optional<FileText> hold_whole_file(const std::string& path) {
     FileText held;
-    held.buffer_ = std::move(*text);
-    held.view_ = held.buffer_;
+#if COSMOLARK_HAS_POSIX_FILES
+    // Plain reads into memory: a file that another program shortens or
+    // replaces meanwhile gives the bytes read so far, never a fault, and the
+    // same holds on network file systems, where a mapped file is unsafe.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    // Room for the size seen now, and more if the file grows while it is read.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        !held.reserve(static_cast<std::size_t>(info.st_size) + 1)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    for (;;) {
+        if (held.size_ == held.capacity_ && !held.reserve(held.capacity_ * 2)) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        const ssize_t n = ::read(fd, held.data_ + held.size_, held.capacity_ - held.size_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        held.size_ += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+#else
+    std::optional<std::string> text = read_whole_file(path);
+    if (!text || !held.reserve(text->size() + 1)) return std::nullopt;
+    std::memcpy(held.data_, text->data(), text->size());
+    held.size_ = text->size();
+#endif
     return held;
+}
+
+bool read_line_pieces(const std::string& path,
+                      const std::function<void(std::string_view, bool)>& piece) {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return false;
+    std::error_code ec;
+    (void)std::filesystem::file_size(path, ec);
+    if (ec) return false; // a folder or something else that is no file
+    constexpr std::size_t piece_size = 1 << 20;
+    std::string buffer(piece_size, '\0');
+    std::size_t held = 0; // bytes of a line not finished by the last piece
+    bool first = true;
+    for (;;) {
+        if (buffer.size() - held < piece_size / 2) buffer.resize(buffer.size() * 2);
+        const std::size_t got =
+            std::fread(buffer.data() + held, 1, buffer.size() - held, file.get());
+        if (got == 0) break;
+        held += got;
+        // Whole lines end at the last LF, or at a CR that is not the last byte
+        // (a CR there may be the first half of a CR LF).
+        std::size_t end = std::string_view(buffer.data(), held).find_last_of('\n');
+        const std::size_t cr = std::string_view(buffer.data(), held - 1).find_last_of('\r');
+        if (cr != std::string_view::npos && (end == std::string_view::npos || cr > end)) end = cr;
+        if (end == std::string_view::npos) continue; // one long line: read on
+        piece(std::string_view(buffer.data(), end + 1), first);
+        first = false;
+        held -= end + 1;
+        std::memmove(buffer.data(), buffer.data() + end + 1, held);
+    }
+    if (std::ferror(file.get())) return false;
+    if (held > 0) piece(std::string_view(buffer.data(), held), first);
+    return true;
 }
 
 std::optional<std::uintmax_t> file_length(const std::string& path) {
@@ -331,6 +400,53 @@ bool touch_file(const std::string& path) {
     return std::fclose(file) == 0;
 }
 
+#if COSMOLARK_HAS_POSIX_FILES
+
+static long long system_write(int fd, const void* data, std::size_t size) {
+    return ::write(fd, data, size);
+}
+
+bool append_line(const std::string& path, std::string_view text) {
+    return append_line(path, text, system_write);
+}
+
+bool append_line(const std::string& path, std::string_view text, WriteCall write_call) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    // Copies of the game sharing the file take turns, so that the length seen
+    // here is still the file's length when a cut record is taken back. One
+    // write on a file opened for appending already keeps whole records apart.
+    // Where the file system has no locks this is skipped.
+    ::flock(fd, LOCK_EX);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    const off_t length_before = info.st_size;
+    // Does the file end in the middle of a line?
+    char last = '\n';
+    if (length_before > 0 && ::pread(fd, &last, 1, length_before - 1) != 1) last = '\n';
+    std::string data;
+    data.reserve(text.size() + 2);
+    if (last != '\n' && last != '\r') data += "\r\n";
+    data += text;
+
+    long long written = -1;
+    do {
+        written = write_call(fd, data.data(), data.size());
+    } while (written < 0 && errno == EINTR);
+    bool ok = written == static_cast<long long>(data.size());
+    // A full disk or a file size limit can cut the record short: take the
+    // part back, so that no shortened record reads as a real one later.
+    // (Should even that fail, the false below still tells the player.)
+    if (!ok && written > 0 && ::ftruncate(fd, length_before) != 0) errno = 0;
+    ok = ::close(fd) == 0 && ok;
+    return ok;
+}
+
+#else
+
 bool append_line(const std::string& path, std::string_view text) {
     // Does the file end in the middle of a line?
     bool needs_line_end = false;
@@ -353,5 +469,7 @@ bool append_line(const std::string& path, std::string_view text) {
     ok = std::fclose(file) == 0 && ok;
     return ok;
 }
+
+#endif
 
 } // namespace cosmo

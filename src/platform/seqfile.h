@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -91,8 +92,9 @@ std::string format_number(double value);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> read_whole_file(const std::string& path);
 
-// A whole file held for reading: mapped into memory where the system allows
-// it, read into a buffer otherwise. The file is closed once it is held.
+// A whole file held in memory for reading in place. A large file is held in
+// memory of its own taken from the system in one piece (no file is mapped),
+// which spares faulting it in page by page.
 class FileText {
   public:
     FileText() = default;
@@ -102,21 +104,32 @@ class FileText {
     FileText(const FileText&) = delete;
     FileText& operator=(const FileText&) = delete;
 
-    std::string_view text() const { return view_; }
+    std::string_view text() const { return {data_, size_}; }
 
   private:
     friend std::optional<FileText> hold_whole_file(const std::string& path);
+    // Room for capacity bytes, keeping the first size_ of what is held.
+    bool reserve(std::size_t capacity);
     void release();
 
-    std::string_view view_;
-    std::string buffer_;
-    void* mapping_ = nullptr;
-    std::size_t mapped_size_ = 0;
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+    bool mapped_ = false; // memory from the system, else from new[]
 };
 
-// The whole file for reading in place, or nothing when it cannot be read.
-// Meant for large files read once, such as the player file.
+// The whole file read into memory with plain reads, or nothing when it cannot
+// be read. Meant for large files read once, such as the player file; a file
+// shortened by another program while it is read gives what was read.
 std::optional<FileText> hold_whole_file(const std::string& path);
+// Reads the file a piece at a time with plain reads and calls
+// piece(text, first) for each piece of whole lines (CR LF, CR or LF ended; the
+// last piece may end without a line end); first is true for the piece that
+// starts the file. A piece stays valid only during its call. Reading a large
+// file this way keeps each piece in the processor's cache while it is parsed.
+// False when the file cannot be read (pieces given until then stand).
+bool read_line_pieces(const std::string& path,
+                      const std::function<void(std::string_view, bool)>& piece);
 // The file's length in bytes, or nothing when it does not exist.
 std::optional<std::uintmax_t> file_length(const std::string& path);
 // The first count characters of the file (fewer when it is shorter).
@@ -124,9 +137,16 @@ std::optional<std::string> read_chars(const std::string& path, std::size_t count
 // Opens the file for appending and closes it again, which creates it when
 // missing. False when it cannot be created or opened.
 bool touch_file(const std::string& path);
-// Appends text in one write and flushes it. When the file does not end with a
-// line end, one is written first so that the text starts a line of its own.
-// False when the file cannot be opened or the write fails.
+// Appends text, all or nothing: the file is opened for appending and the text
+// goes in with one write, so that copies of the game appending to one file
+// never mix their lines. When the file does not end with a line end, one is
+// written first so that the text starts a line of its own. A write cut short
+// (a full disk) is taken back, leaving the file as it was. False when the
+// file cannot be opened or the text was not written whole.
 bool append_line(const std::string& path, std::string_view text);
+// The same with the system's write call given (tests put one that fails in
+// its place): it returns the bytes written, or -1 with errno set.
+using WriteCall = long long (*)(int fd, const void* data, std::size_t size);
+bool append_line(const std::string& path, std::string_view text, WriteCall write_call);
 
 } // namespace cosmo

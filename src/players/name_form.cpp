@@ -115,6 +115,21 @@ void NameForm::refuse(const char* prompt, const char* title) {
     ok_button_->set_enabled(false);
 }
 
+bool NameForm::play_without_saving() {
+    // A name written into the player file by hand can hold what the game
+    // never writes; the player hears before playing that no score will stay.
+    MessageBoxRequest box;
+    box.prompt = "Your scores cannot be saved under this name, because it holds a double quote "
+                 "(\") or a special character such as a tab.  To keep your scores, click No "
+                 "and type your name as a first time player.\r\n\r\n"
+                 "Do you want to play without saving your scores?";
+    box.title = "Name";
+    box.buttons = MessageButtons::yes_no;
+    box.icon = MessageIcon::exclamation;
+    box.default_button = 2;
+    return desktop().message_box(box) == answer_yes;
+}
+
 void NameForm::sign_in_new_player() {
     ProgramState& s = state();
     const std::string typed = player_name_textbox_->text();
@@ -140,7 +155,7 @@ void NameForm::sign_in_new_player() {
                "Name");
         return;
     }
-    if (s.sound_on == -1) play_musica_cue(desktop());
+    if (s.sound_is_on()) play_musica_cue(desktop());
     s.player_name = typed;
     s.player_first_name = first_name_of(typed);
     s.leaving_by_program = -1;
@@ -153,8 +168,10 @@ void NameForm::sign_in_returning_player() {
     // With no entry selected there is no name to take: the key does nothing.
     if (player_name_list_->list_index() < 0) return;
     ProgramState& s = state();
-    if (s.sound_on == -1) play_musica_cue(desktop());
-    s.player_name = player_name_list_->text();
+    if (s.sound_is_on()) play_musica_cue(desktop());
+    const std::string picked = player_name_list_->text();
+    if (!is_storable_name(picked) && !play_without_saving()) return;
+    s.player_name = picked;
     s.player_first_name = first_name_of(s.player_name);
     if (auto last = last_level_and_subject(s.player_name, s.player_file)) {
         s.current_level = last->level;
@@ -164,7 +181,7 @@ void NameForm::sign_in_returning_player() {
 }
 
 void NameForm::exit_clicked() {
-    if (state().sound_on == -1) play_musica_cue(desktop());
+    if (state().sound_is_on()) play_musica_cue(desktop());
     if (ask_quit(session())) show_good_bye(session());
 }
 

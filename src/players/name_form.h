@@ -27,6 +27,8 @@ class NameForm : public AppForm {
     void exit_clicked();
     // Shows why a typed name cannot be used; the window stays open.
     void refuse(const char* prompt, const char* title);
+    // Asks whether to play under a listed name the player file cannot hold.
+    bool play_without_saving();
 
     TextBox* player_name_textbox_ = nullptr;
     ListBox* player_name_list_ = nullptr;

@@ -5,6 +5,8 @@
 #include "session/program_state.h"
 
 #include <cstdint>
+#include <deque>
+#include <iterator>
 
 namespace cosmo {
 
@@ -174,26 +176,58 @@ bool parse_player_record(std::string_view line, PlayerRecord& record) {
     return true;
 }
 
-std::vector<std::string> distinct_player_names(std::string_view text) {
-    std::vector<std::string> names;
-    NameSet seen;
-    std::string_view last;
-    bool any = false;
-    // Only a line with a name not seen before needs to be read whole: whether
-    // a line of a known name is sound changes nothing. Records of one player
-    // usually follow each other, so the last name is checked before the set.
-    auto is_new = [&](std::string_view name) {
-        if (any && name == last) return false;
-        if (!seen.contains(name)) return true;
-        any = true;
-        last = name;
-        return false;
-    };
-    for_each_player_record_of(text, is_new, [&](const PlayerRecord& record) {
-        seen.insert(record.name);
-        names.emplace_back(record.name);
+namespace {
+
+// The start-up scan over one or more pieces of the file: the distinct names
+// in order of first appearance.
+class NameScan {
+  public:
+    void scan(std::string_view text, std::size_t pos) {
+        // Only a line with a name not seen before needs to be read whole:
+        // whether a line of a known name is sound changes nothing. Records of
+        // one player usually follow each other, so the last name is checked
+        // before the set.
+        auto is_new = [&](std::string_view name) {
+            if (any_ && name == last_) return false;
+            if (!seen_.contains(name)) return true;
+            any_ = true;
+            last_.assign(name);
+            return false;
+        };
+        for_each_player_record_from(text, pos, is_new, [&](const PlayerRecord& record) {
+            // The set keeps views of the names held here, which never move.
+            seen_.insert(names_.emplace_back(record.name));
+        });
+    }
+    std::vector<std::string> names() {
+        return std::vector<std::string>(std::make_move_iterator(names_.begin()),
+                                        std::make_move_iterator(names_.end()));
+    }
+
+  private:
+    std::deque<std::string> names_;
+    NameSet seen_;
+    std::string last_;
+    bool any_ = false;
+};
+
+// Calls the records of the player file at path in pieces, as
+// for_each_player_record_of does for text in memory. False when the file
+// cannot be read.
+template <typename Wanted, typename Visit>
+bool for_each_file_record_of(const std::string& path, Wanted&& wanted, Visit&& visit) {
+    return read_line_pieces(path, [&](std::string_view piece, bool first) {
+        for_each_player_record_from(piece, first ? byte_order_mark_length(piece) : 0, wanted,
+                                    visit);
     });
-    return names;
+}
+
+} // namespace
+
+std::vector<std::string> distinct_player_names(std::string_view text) {
+    NameScan scan;
+    scan.scan(text, byte_order_mark_length(text));
+    return scan.names();
 }
 
 std::string format_player_record(std::string_view name, std::string_view date, int level,
@@ -203,8 +237,11 @@ std::string format_player_record(std::string_view name, std::string_view date, i
 
 void ensure_and_scan_players(ProgramState& state, Desktop& desktop, const std::string& path) {
     if (!touch_file(path)) warn_once(state, desktop);
-    std::optional<FileText> file = hold_whole_file(path);
-    state.player_names = file ? distinct_player_names(file->text()) : std::vector<std::string> {};
+    NameScan scan;
+    read_line_pieces(path, [&](std::string_view piece, bool first) {
+        scan.scan(piece, first ? byte_order_mark_length(piece) : 0);
+    });
+    state.player_names = scan.names();
     state.player_name_count = static_cast<int>(state.player_names.size());
 }
 
@@ -230,11 +267,9 @@ bool append_score_record(ProgramState& state, Desktop& desktop) {
 
 std::optional<LevelAndSubject> last_level_and_subject(const std::string& name,
                                                       const std::string& path) {
-    std::optional<FileText> file = hold_whole_file(path);
-    if (!file) return std::nullopt;
     std::optional<LevelAndSubject> last;
     auto is_player = [&](std::string_view n) { return n == name; };
-    for_each_player_record_of(file->text(), is_player, [&](const PlayerRecord& record) {
+    for_each_file_record_of(path, is_player, [&](const PlayerRecord& record) {
         last = LevelAndSubject {record.level, record.subject};
     });
     return last;
@@ -243,10 +278,8 @@ std::optional<LevelAndSubject> last_level_and_subject(const std::string& name,
 std::vector<int> scores_for(const std::string& name, int level, int subject,
                             const std::string& path) {
     std::vector<int> scores;
-    std::optional<FileText> file = hold_whole_file(path);
-    if (!file) return scores;
     auto is_player = [&](std::string_view n) { return n == name; };
-    for_each_player_record_of(file->text(), is_player, [&](const PlayerRecord& record) {
+    for_each_file_record_of(path, is_player, [&](const PlayerRecord& record) {
         if (record.level == level && record.subject == subject) scores.push_back(record.score);
     });
     return scores;

@@ -59,7 +59,9 @@ struct PlayerRecord {
 bool parse_player_record(std::string_view line, PlayerRecord& record);
 
 // Cuts text into lines (CR LF, CR or LF) and calls visit(const PlayerRecord&)
-// for every sound record in file order; damaged lines are passed over.
+// for every sound record in file order; damaged lines are passed over. A
+// UTF-8 byte-order mark that an editor put at the start is not part of the
+// first line.
 template <typename Visit> void for_each_player_record(std::string_view text, Visit&& visit);
 
 // The distinct names of the sound records in order of first appearance.
@@ -79,6 +81,11 @@ std::size_t read_player_record(std::string_view text, std::size_t pos, PlayerRec
 // name a sound record of that line has.
 bool peek_player_name(std::string_view text, std::size_t pos, std::string_view& name);
 
+// The length of the UTF-8 byte-order mark at the start of text: 3 or 0.
+inline std::size_t byte_order_mark_length(std::string_view text) {
+    return text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+}
+
 template <typename Visit> void for_each_player_record(std::string_view text, Visit&& visit) {
     for_each_player_record_of(
         text, [](std::string_view) { return true; }, visit);
@@ -88,9 +95,20 @@ template <typename Visit> void for_each_player_record(std::string_view text, Vis
 // lines of other names are passed over without being read further. wanted
 // may be asked twice about one line and must give the same answer both times.
 template <typename Wanted, typename Visit>
+void for_each_player_record_from(std::string_view text, std::size_t pos, Wanted&& wanted,
+                                 Visit&& visit);
+
+template <typename Wanted, typename Visit>
 void for_each_player_record_of(std::string_view text, Wanted&& wanted, Visit&& visit) {
+    for_each_player_record_from(text, byte_order_mark_length(text), wanted, visit);
+}
+
+// As for_each_player_record_of, from pos on (a piece of a file read in pieces).
+template <typename Wanted, typename Visit>
+void for_each_player_record_from(std::string_view text, std::size_t pos, Wanted&& wanted,
+                                 Visit&& visit) {
     PlayerRecord record;
-    for (std::size_t pos = 0; pos < text.size();) {
+    for (; pos < text.size();) {
         std::string_view name;
         if (peek_player_name(text, pos, name) && !wanted(name)) {
             std::size_t next = 0;

@@ -59,7 +59,7 @@ void ShowScoresForm::on_load() {
     average_rank_ = 0;
     game_rank_tick_ = 0;
     average_rank_tick_ = 0;
-    if (s.sound_on == -1) play_applause_cue(desktop());
+    if (s.sound_is_on()) play_applause_cue(desktop());
 
     for (std::size_t i = 0; i < c.rank_name_label.size(); ++i) {
         const Label& rung = *c.rank_name_label[i];
@@ -154,7 +154,7 @@ void ShowScoresForm::announce_promotion(std::string_view old_rank, std::string_v
     for (CommandButton* b : buttons)
         b->hide();
 
-    if (s.sound_on == -1) play_applause_cue(desktop());
+    if (s.sound_is_on()) play_applause_cue(desktop());
     const std::uint64_t serial = load_serial_;
     desktop().host().pause(promotion_seconds);
     if (!loaded() || serial != load_serial_) return;

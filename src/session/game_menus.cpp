@@ -1,11 +1,14 @@
 #include "session/game_menus.h"
 
 #include "platform/desktop.h"
+#include "platform/display_menu.h"
 #include "platform/form.h"
 #include "session/navigation.h"
 #include "session/session.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace cosmo {
 
@@ -89,7 +92,8 @@ void GameMenus::build(std::function<void()> reset_game) {
         item.on_click = [this, j] { choose_sound(j); };
         sound_menu_[static_cast<unsigned>(j)] = &item;
     }
-    // Reading aloud has a switch of its own, after the sound cues.
+    add_display_entries(form_, settings);
+    // Reading aloud has a switch of its own, after the other settings.
     speech_menu_ = &form_.add_menu("read_aloud_menu", -1, "Read Aloud", &settings);
     speech_menu_->on_click = [this] { switch_speech(); };
 
@@ -116,8 +120,8 @@ void GameMenus::set_check_marks() {
     for (int j = 0; j < 6; ++j)
         if (subject_menu_[static_cast<unsigned>(j)])
             subject_menu_[static_cast<unsigned>(j)]->set_checked(j == s.current_subject);
-    if (sound_menu_[0]) sound_menu_[0]->set_checked(s.sound_on == -1);
-    if (sound_menu_[1]) sound_menu_[1]->set_checked(s.sound_on != -1);
+    if (sound_menu_[0]) sound_menu_[0]->set_checked(s.sound_is_on());
+    if (sound_menu_[1]) sound_menu_[1]->set_checked(!s.sound_is_on());
     if (speech_menu_) speech_menu_->set_checked(s.speech_on);
 }
 
@@ -140,7 +144,7 @@ void GameMenus::choose_subject(int index) {
 }
 
 void GameMenus::choose_sound(int index) {
-    session_.state.sound_on = index == 0 ? -1 : 0;
+    session_.state.set_sound(index == 0);
     set_check_marks();
 }
 
@@ -159,10 +163,23 @@ void GameMenus::open_help(int topic) {
     session_.window(WindowName::definitions).show();
 }
 
+namespace {
+
+// The player file as a full path, so that a parent or teacher can find it.
+std::string player_file_location(const std::string& player_file) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(player_file, error);
+    return error ? player_file : full.lexically_normal().string();
+}
+
+} // namespace
+
 void GameMenus::show_about() {
     MessageBoxRequest about;
     about.title = "About Cosmolark";
-    about.prompt = std::string {"Cosmolark\r\n\r\nVersion "} + COSMOLARK_VERSION + "\r\n\r\n";
+    about.prompt = std::string {"Cosmolark\r\n\r\nVersion "} + COSMOLARK_VERSION + "\r\n\r\n" +
+                   "Your scores are kept in:\r\n" +
+                   player_file_location(session_.state.player_file);
     about.buttons = MessageButtons::ok;
     about.icon = MessageIcon::information;
     session_.desktop.message_box(about);

@@ -9,6 +9,10 @@
 
 namespace cosmo {
 
+// The sound switch as the program-wide variable keeps it.
+inline constexpr int sound_switch_on = -1;
+inline constexpr int sound_switch_off = 0;
+
 // The variables through which windows hand over to each other, with their
 // start values, plus the content tables read at start-up.
 struct ProgramState {
@@ -20,7 +24,7 @@ struct ProgramState {
     std::array<int, 61> subject_used {};
     std::array<int, 61> chosen_item {};
     int game_score = 0;
-    int sound_on = -1;
+    int sound_on = sound_switch_on;
     // Whether speaker buttons read essays aloud; on at every start, apart
     // from the sound cues, and not saved.
     bool speech_on = true;
@@ -40,6 +44,9 @@ struct ProgramState {
     bool player_file_warning_shown = false;
 
     Catalogue catalogue;
+
+    bool sound_is_on() const { return sound_on == sound_switch_on; }
+    void set_sound(bool on) { sound_on = on ? sound_switch_on : sound_switch_off; }
 };
 
 } // namespace cosmo

@@ -1,5 +1,6 @@
 #include "shell/definitions_form.h"
 
+#include "platform/rtf.h"
 #include "session/session.h"
 #include "session/sound_cues.h"
 
@@ -33,12 +34,19 @@ void DefinitionsForm::build() {
     definition_label_->set_font({"Times New Roman", 18, true, false});
     definition_label_->set_fore_color(yellow);
 
-    // Every document is read when the window is created; only the chosen one
-    // is shown.
+    // Every document is put in its box when the window is created; only the
+    // chosen one is shown. A document is read once a run and kept; one that
+    // cannot be read shows why, and is tried again at the next opening.
     for (int i = 0; i < 4; ++i) {
+        const auto at = static_cast<std::size_t>(i);
         RichTextBox& box = add_rich_text_box("explanation", i);
         box.move(box_left, box_top, box_width, box_height);
-        box.load_file(documents[static_cast<std::size_t>(i)]);
+        std::string notice;
+        if (!read_documents_[at]) read_documents_[at] = read_rtf_file(documents[at], notice);
+        if (read_documents_[at])
+            box.set_content(*read_documents_[at]);
+        else
+            box.set_text(notice);
         box.hide();
         explanation_[static_cast<std::size_t>(i)] = &box;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/rich_text.h"
 #include "session/app_form.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace cosmo {
@@ -25,6 +27,7 @@ class DefinitionsForm : public AppForm {
     void ok_clicked();
 
     std::array<std::string, 4> title_ {};
+    std::array<std::optional<RichText>, 4> read_documents_ {};
     Label* definition_label_ = nullptr;
     std::array<RichTextBox*, 4> explanation_ {};
     CommandButton* ok_button_ = nullptr;

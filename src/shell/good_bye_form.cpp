@@ -53,7 +53,7 @@ void GoodByeForm::on_load() {
 }
 
 void GoodByeForm::exit_clicked() {
-    if (state().sound_on == -1) play_musica_cue(desktop());
+    if (state().sound_is_on()) play_musica_cue(desktop());
     // Every window goes, without any window asking first.
     desktop().end_program();
 }

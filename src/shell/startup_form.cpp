@@ -125,15 +125,18 @@ void StartupForm::on_load() {
 
     load_category_tables(s.catalogue);
     centre_on_screen();
-    if (!load_catalogue(s.catalogue, catalogue_file)) {
+    const bool read = load_catalogue(s.catalogue, catalogue_file);
+    const std::string fault = read ? catalogue_fault(s.catalogue) : std::string {};
+    if (!read || !fault.empty()) {
         // The game has nothing to show without its catalogue: say which file
-        // is missing and stop before anything is written.
+        // is missing or damaged and stop before anything is written.
         MessageBoxRequest missing;
         missing.title = "Cosmolark";
         missing.prompt = std::string {"Cosmolark cannot start: the content file \""} +
                          catalogue_file +
-                         "\" is missing from the game's folder or cannot be read.\r\n\r\n"
-                         "Please install the game again.";
+                         (read ? "\" is damaged: " + fault + "."
+                               : "\" is missing from the game's folder or cannot be read.") +
+                         "\r\n\r\nPlease install the game again.";
         missing.icon = MessageIcon::exclamation;
         desktop().message_box(missing);
         desktop().end_program();
@@ -142,7 +145,7 @@ void StartupForm::on_load() {
 
     s.current_level = 1;
     s.current_subject = 1;
-    s.sound_on = -1;
+    s.set_sound(true);
     ensure_and_scan_players(s, desktop());
 
     show();

@@ -1,6 +1,7 @@
 #include "solarez/round_deal.h"
 
 #include "content/catalogue.h"
+#include "matching/game_tables.h"
 
 #include <algorithm>
 
@@ -63,36 +64,11 @@ void deal_all_universe(DealCursor& cursor, std::array<int, 61>& subject_used,
 
 } // namespace
 
-int RoundDeal::subject_index_at(int board_index) const {
-    for (int k = 1; k <= 3; ++k)
-        if (card_a_pos[static_cast<std::size_t>(k)] == board_index + 1 ||
-            card_b_pos[static_cast<std::size_t>(k)] == board_index + 1)
-            return k;
-    return 0;
-}
-
 void deal_subjects(DealCursor& cursor, std::array<int, 61>& subject_used,
                    const Catalogue& catalogue, int subject_area, const DrawFn& draw,
                    RoundDeal& deal) {
-    if (subject_area == 0)
-        deal_all_universe(cursor, subject_used, catalogue, draw, deal);
-    else
-        deal_from_category(cursor.used_count, cursor.last_round, subject_used, catalogue,
-                           subject_area, draw, deal.round_subject);
-    if (cursor.last_round == 1) cursor.used_count = 0;
-}
-
-void deal_positions(const DrawFn& draw, RoundDeal& deal) {
-    draw_permutation(draw, deal.position_perm);
-    for (std::size_t k = 1; k <= 3; ++k) {
-        deal.card_a_pos[k] = deal.position_perm[k];
-        deal.card_b_pos[k] = deal.position_perm[k + 3];
-    }
-}
-
-void deal_bonus_subject(const DrawFn& draw, RoundDeal& deal) {
-    int k = std::clamp(draw(3), 1, 3);
-    deal.zany_subject = deal.round_subject[static_cast<std::size_t>(k)];
+    deal_area_subjects(cursor, subject_used, catalogue, subject_area, draw, deal,
+                       deal_all_universe);
 }
 
 void deal_clues(const Catalogue& catalogue, int level, int game_type, const DrawFn& draw,
@@ -104,7 +80,8 @@ void deal_clues(const Catalogue& catalogue, int level, int game_type, const Draw
         pick = draw(n);
         // Level 1 shows no clue on the board; the review shows one of the first two.
         if (level == 1) pick = std::min(draw(2), std::max(n, 1));
-        if (game_type == 5) draw_two_clues(draw, n, pick, pick_2);
+        if (static_cast<GameType>(game_type) == GameType::clue_pairs)
+            draw_two_clues(draw, n, pick, pick_2);
     }
 }
 

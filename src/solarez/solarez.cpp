@@ -15,33 +15,25 @@
 
 namespace cosmo {
 
+namespace {
+
+// Window B in twips; seven card places (the seventh serves the bonus
+// question); level 1 for a level it does not serve.
+const MatchingRules solarez_rules {
+    11820, 8415, 7, three_pair_points, window_b_time_rule, rounds_in_area, is_window_b_level, 1};
+
+} // namespace
+
 Solarez::Solarez(Session& session)
-    : MatchingWindowOf(session, "solarez", MenuStyle::window_b,
-                       {solarez_width_twips, solarez_height_twips, 7, three_pair_points,
-                        window_b_time_rule, rounds_in_area},
+    : MatchingWindowOf(session, "solarez", MenuStyle::window_b, solarez_rules,
                        build_solarez_controls) {}
 
 // The load step: builds the round from the program-wide variables and the
 // game state kept across reloads, then shows the window.
 void Solarez::on_load() {
     ProgramState& s = state();
-    // A damaged player record may name a level or area this window does not
-    // serve: play level 1, or the first category, rather than a broken board.
-    if (!is_window_b_level(s.current_level)) s.current_level = 1;
-    if (s.current_subject < 0 || s.current_subject > 5) s.current_subject = 1;
-    round_ = RoundScope {};
-
-    set_picture("galaxy4.bmp");
-    s.leaving_by_program = 0;
-    menus_.set_check_marks();
+    begin_load();
     c_.GAME_OVER->set_left(130);
-
-    s.subject_area_title = subject_area_title(s.current_subject);
-    s.game_type = game_type_for_level(s.current_level);
-
-    show_level_caption();
-
-    c_.instruction_label->set_caption(instruction_caption(s.game_type));
     if (s.round_number > 0) c_.instruction_label->hide();
 
     c_.one_hundred_percent->move(60, 100);

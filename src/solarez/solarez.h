@@ -37,8 +37,6 @@ class Solarez : public MatchingWindowOf<SolarezControls, SolarezRound, SolarezKe
     void clear_judged_pair(bool remove_blue);
     void count_pair_display(bool remove_blue);
     int framed_count() const;
-    void set_card_pointer(int p, int pointer);
-    void set_all_card_pointers(int pointer);
     bool is_level_6() const;
 
     // End-of-round stages and timers (solarez_stages.cpp).
@@ -46,7 +44,6 @@ class Solarez : public MatchingWindowOf<SolarezControls, SolarezRound, SolarezKe
     void timer2_tick() override;
     void finish_board();
     void continue_click() override;
-    void hide_card(int p);
 
     // Review screen (solarez_review.cpp).
     void build_review();

@@ -24,16 +24,7 @@ constexpr int name_button_face = rgb(192, 255, 255);
 } // namespace
 
 bool Solarez::is_level_6() const {
-    return state().game_type == 5;
-}
-
-void Solarez::set_card_pointer(int p, int pointer) {
-    cosmo::set_card_pointer(c_, p, pointer);
-}
-
-void Solarez::set_all_card_pointers(int pointer) {
-    for (int p = 0; p < 6; ++p)
-        set_card_pointer(p, pointer);
+    return game_type() == GameType::clue_pairs;
 }
 
 // Places the six cards in their design positions, every frame shown.
@@ -42,7 +33,7 @@ void Solarez::set_up_board() {
         const int left = frame_left[at(p)];
         const int top = frame_top[at(p)];
         Label& title = *c_.capsule_title[at(p)];
-        title.set_tag("0");
+        set_card_kind(title, CardKind::text);
         set_card_pointer(p, pointer_custom);
         c_.Shape1[at(p)]->move(left, top, 172, 204);
         c_.card_border_shape[at(p)]->move(left + 6, top + 6, 160, 192);
@@ -98,7 +89,7 @@ void Solarez::fill_cards() {
             Image& picture = *c_.Image1[at(a)];
             picture.set_picture(subject_picture(s));
             picture.show();
-            title.set_tag("1");
+            set_card_kind(title, CardKind::picture);
         }
         make_text_card(b, clue_text(cat, s, deal.clue_pick[k]));
         if (level == 1) {
@@ -125,10 +116,9 @@ void Solarez::card_click(int i, const Control& clicked) {
     const bool bonus_question = c_.zany_q->visible();
     if (!is_level_6() && !bonus_question) {
         // After a pick only cards of the other kind (and the picked card) react.
-        const bool picture_card = c_.capsule_title[at(i)]->tag() == "1";
+        const CardKind picked = card_kind(*c_.capsule_title[at(i)]);
         for (int p = 0; p < 6; ++p)
-            if ((c_.capsule_title[at(p)]->tag() == "1") == picture_card)
-                set_card_pointer(p, pointer_no_drop);
+            if (card_kind(*c_.capsule_title[at(p)]) == picked) set_card_pointer(p, pointer_no_drop);
         set_card_pointer(i, pointer_custom);
     }
     if (bonus_question) {

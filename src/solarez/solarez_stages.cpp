@@ -54,22 +54,7 @@ void Solarez::finish_board() {
     }
     const int percent = round_percent(round_.pairs_found, round_.wrong_tries);
     round_.pairs_found = 4;
-    if (percent > 99) {
-        kept_.display_ticks = 0;
-        c_.one_hundred_percent->show();
-        if (sound_on()) play_applause_cue(desktop());
-    } else {
-        show_bonus_question();
-    }
-    c_.play_again_command->hide();
-    if (game_.deal.last_round == 1) c_.play_again_command->set_caption("Show Scores Summary");
-}
-
-void Solarez::hide_card(int p) {
-    c_.Image1[at(p)]->hide();
-    c_.capsule_title[at(p)]->hide();
-    c_.capsule_title_background[at(p)]->hide();
-    c_.card_border_shape[at(p)]->hide();
+    show_round_result(percent);
 }
 
 // After the bonus answer: the board's pictures go and the review follows
@@ -83,22 +68,11 @@ void Solarez::continue_click() {
 }
 
 void Solarez::timer2_tick() {
-    if (c_.one_hundred_percent->visible() || c_.CONTINUE_COMMAND->caption() == "Continue" ||
-        c_.zany_q->visible())
-        return;
-    if (!c_.play_again_command->visible() && round_.bonus_running == -1) update_time_bonus();
-    if (round_.pairs_found != 4) return;
-    round_.pairs_found = 5;
+    if (!reach_review_stage(4)) return;
     set_back_color(white);
     for (int p = 0; p < 6; ++p)
         c_.capsule_title[at(p)]->set_back_style(BackStyle::transparent);
-    if (c_.play_again_command->caption() == "Show Scores Summary") {
-        c_.GAME_OVER->bring_to_front();
-        c_.GAME_OVER->show();
-        kept_.display_ticks = 0;
-    } else {
-        build_review();
-    }
+    if (!show_game_over_if_last()) build_review();
 }
 
 } // namespace cosmo

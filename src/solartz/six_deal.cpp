@@ -1,6 +1,7 @@
 #include "solartz/six_deal.h"
 
 #include "content/catalogue.h"
+#include "matching/game_tables.h"
 #include "platform/index.h"
 
 #include <algorithm>
@@ -88,43 +89,12 @@ void deal_all_universe(DealCursor& cursor, std::array<int, 61>& subject_used,
 
 } // namespace
 
-int SixDeal::subject_index_at(int card_place) const {
-    for (int k = 1; k <= 6; ++k)
-        if (card_a_pos[at(k)] == card_place + 1 || card_b_pos[at(k)] == card_place + 1) return k;
-    return 0;
-}
-
-void deal_six_subjects(DealCursor& cursor, std::array<int, 61>& subject_used,
-                       const Catalogue& catalogue, int subject_area, const DrawFn& draw,
-                       SixDeal& deal) {
-    if (subject_area == 0)
-        deal_all_universe(cursor, subject_used, catalogue, draw, deal);
-    else
-        deal_from_category(cursor.used_count, cursor.last_round, subject_used, catalogue,
-                           subject_area, draw, deal.round_subject);
-    if (cursor.last_round == 1) {
-        subject_used.fill(0);
-        cursor.used_count = 0;
-    }
-}
-
-void deal_six_positions(const DrawFn& draw, SixDeal& deal) {
-    draw_permutation(draw, deal.position_perm);
-    for (int k = 1; k <= 6; ++k) {
-        deal.card_a_pos[at(k)] = deal.position_perm[at(k)];
-        deal.card_b_pos[at(k)] = deal.position_perm[at(k + 6)];
-    }
-}
-
-void deal_six_bonus_subject(const DrawFn& draw, SixDeal& deal) {
-    deal.zany_subject = deal.round_subject[at(std::clamp(draw(3), 1, 3))];
-}
-
 void deal_six_clues(const Catalogue& catalogue, int game_type, const DrawFn& draw, SixDeal& deal) {
     for (int k = 1; k <= 6; ++k) {
         const int n = clue_count(catalogue, deal.round_subject[at(k)]);
         deal.clue_pick[at(k)] = std::clamp(draw(std::max(n, 1)), 1, std::max(n, 1));
-        if (game_type == 5) draw_two_clues(draw, n, deal.clue_pick[at(k)], deal.clue_pick_2[at(k)]);
+        if (static_cast<GameType>(game_type) == GameType::clue_pairs)
+            draw_two_clues(draw, n, deal.clue_pick[at(k)], deal.clue_pick_2[at(k)]);
     }
 }
 
@@ -132,9 +102,12 @@ SixDeal deal_six_round(DealCursor& cursor, std::array<int, 61>& subject_used,
                        const Catalogue& catalogue, int subject_area, int game_type,
                        const DrawFn& draw) {
     SixDeal deal;
-    deal_six_subjects(cursor, subject_used, catalogue, subject_area, draw, deal);
-    deal_six_positions(draw, deal);
-    deal_six_bonus_subject(draw, deal);
+    deal_area_subjects(cursor, subject_used, catalogue, subject_area, draw, deal,
+                       deal_all_universe);
+    // Window A's game ends with every subject free again.
+    if (cursor.last_round == 1) subject_used.fill(0);
+    deal_positions(draw, deal);
+    deal_bonus_subject(draw, deal);
     deal_six_clues(catalogue, game_type, draw, deal);
     return deal;
 }

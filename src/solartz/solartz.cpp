@@ -19,42 +19,39 @@ namespace {
 
 constexpr int reward_left = 230;
 
+// Window A in twips, tall enough for the three rows of cards and the
+// instruction line under them; twelve card places; level 4 for a level it
+// does not serve.
+constexpr int window_height_twips = 8415;
+const MatchingRules solartz_rules {11700,
+                                   window_height_twips,
+                                   12,
+                                   six_pair_points,
+                                   window_a_time_rule,
+                                   window_a_rounds_in_area,
+                                   is_window_a_level,
+                                   4};
+
 } // namespace
 
 Solartz::Solartz(Session& session)
-    : MatchingWindowOf(session, "solartz", MenuStyle::window_a,
-                       {solartz_width_twips, solartz_height_twips, 12, six_pair_points,
-                        window_a_time_rule, window_a_rounds_in_area},
+    : MatchingWindowOf(session, "solartz", MenuStyle::window_a, solartz_rules,
                        build_solartz_controls) {}
 
 // The load step: builds the round from the program-wide variables and the
 // game state kept across reloads, then shows the window.
 void Solartz::on_load() {
-    ProgramState& s = state();
-    // A damaged player record may name a level or area this window does not
-    // serve: play level 4, or the first category, rather than a broken board.
-    if (!is_window_a_level(s.current_level)) s.current_level = 4;
-    if (s.current_subject < 0 || s.current_subject > 5) s.current_subject = 1;
-    round_ = RoundScope {};
-
-    s.leaving_by_program = 0;
-    set_picture("galaxy4.bmp");
-    menus_.set_check_marks();
-
-    s.subject_area_title = subject_area_title(s.current_subject);
+    begin_load();
     for (CommandButton* b : c_.command_facts)
         b->set_mouse_pointer(pointer_custom);
     c_.Command_off->set_mouse_pointer(pointer_custom);
-    s.game_type = game_type_for_level(s.current_level);
-    show_level_caption();
-    c_.instruction_label->set_caption(instruction_caption(s.game_type));
     c_.instruction_label->show();
 
     // The reward's home is 0.3 of the way down, where the two other answer
     // cards were: it grows from 10 to 50 points and must stay inside the
     // window, so it starts beside the first answer card rather than at
     // three quarters of the width.
-    const int height = solartz_height_twips / twips_per_pixel;
+    const int height = window_height_twips / twips_per_pixel;
     round_.reward_top = static_cast<int>(std::lround(0.3 * height));
     c_.reward->move(reward_left, round_.reward_top);
     c_.reward->hide();
@@ -80,6 +77,7 @@ void Solartz::on_load() {
 
     count_round();
 
+    ProgramState& s = state();
     Desktop& d = desktop();
     round_.deal = deal_six_round(game_.deal, s.subject_used, s.catalogue, s.current_subject,
                                  s.game_type, [&d](int n) { return d.draw(n); });
@@ -95,7 +93,7 @@ void Solartz::on_load() {
 }
 
 bool Solartz::is_level_7() const {
-    return state().game_type == 5;
+    return game_type() == GameType::clue_pairs;
 }
 
 } // namespace cosmo

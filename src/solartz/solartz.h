@@ -51,9 +51,6 @@ class Solartz : public MatchingWindowOf<SolartzControls, SolartzRound, SolartzKe
     void clear_judged_cards(bool remove_blue, bool empty_captions);
     void clear_judged_pairs();
     int framed_count() const;
-    void set_card_pointer(int p, int pointer);
-    void set_all_card_pointers(int pointer);
-    void hide_card(int p);
 
     // End-of-round stages and timers (solartz_stages.cpp).
     void timer1_tick() override;

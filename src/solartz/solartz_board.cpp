@@ -32,22 +32,6 @@ Font name_font(const std::string& name) {
 
 } // namespace
 
-void Solartz::set_card_pointer(int p, int pointer) {
-    cosmo::set_card_pointer(c_, p, pointer);
-}
-
-void Solartz::set_all_card_pointers(int pointer) {
-    for (int p = 0; p < 12; ++p)
-        set_card_pointer(p, pointer);
-}
-
-void Solartz::hide_card(int p) {
-    c_.Image1[at(p)]->hide();
-    c_.capsule_title[at(p)]->hide();
-    c_.capsule_title_background[at(p)]->hide();
-    c_.card_border_shape[at(p)]->hide();
-}
-
 // The twelve card places in four columns and three rows, every card shown
 // empty and clickable.
 void Solartz::lay_out_board() {
@@ -60,7 +44,7 @@ void Solartz::lay_out_board() {
         frame.set_border_width(2);
         frame.set_border_color(window_text);
         Label& title = *c_.capsule_title[at(i)];
-        title.set_tag("0");
+        set_card_kind(title, CardKind::text);
         title.move(left + 8, top + 8, 123, 22);
         title.set_caption("");
         title.set_back_style(BackStyle::opaque);
@@ -79,7 +63,8 @@ void Solartz::lay_out_board() {
         panel.show();
         panel.send_to_back();
         Image& picture = *c_.Image1[at(i)];
-        picture.move(left + 18, top + 30, 102, 102);
+        // Square, centred, and clear of the frame's bottom edge.
+        picture.move(left + 20, top + 30, 99, 99);
         picture.set_stretch(true);
         picture.hide();
     }
@@ -131,13 +116,13 @@ void Solartz::fill_cards(int k) {
         title.set_caption(name);
         title.set_alignment(Alignment::center);
         title.set_font(name_font(name));
-        if (state().game_type == 2) {
+        if (game_type() == GameType::clue_to_picture) {
             title.set_caption("");
             title.set_back_color(black);
         }
         Image& picture = *c_.Image1[at(a)];
         picture.show();
-        title.set_tag("1");
+        set_card_kind(title, CardKind::picture);
         picture.set_picture(subject_picture(s));
     }
     make_clue_card(b, clue_text(cat, s, deal.clue_pick[at(k)]));
@@ -152,10 +137,9 @@ int Solartz::framed_count() const {
 
 // After a pick only cards of the other kind (and the picked card) react.
 void Solartz::guide_pointers(int i) {
-    const bool picture_card = c_.capsule_title[at(i)]->tag() == "1";
+    const CardKind picked = card_kind(*c_.capsule_title[at(i)]);
     for (int p = 0; p < 12; ++p)
-        if ((c_.capsule_title[at(p)]->tag() == "1") == picture_card)
-            set_card_pointer(p, pointer_no_drop);
+        if (card_kind(*c_.capsule_title[at(p)]) == picked) set_card_pointer(p, pointer_no_drop);
     set_card_pointer(i, pointer_custom);
 }
 

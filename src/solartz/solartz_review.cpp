@@ -115,6 +115,8 @@ void Solartz::open_essay_view(int b) {
     backdrop.bring_to_front();
     CommandButton& go_back = *c_.Command_off;
     go_back.set_left(view.left() + 140);
+    // Inside the backdrop, above the essay.
+    go_back.set_top(backdrop.top() + 3);
     go_back.bring_to_front();
     go_back.show();
     view.show();

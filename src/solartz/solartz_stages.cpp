@@ -51,16 +51,9 @@ bool Solartz::finish_board() {
     c_.instruction_label->hide();
     const int percent = round_percent(round_.pairs_found, round_.wrong_tries);
     round_.pairs_found = 7;
-    if (percent > 99) {
-        kept_.display_ticks = 0;
-        c_.one_hundred_percent->show();
-        c_.one_hundred_percent->bring_to_front();
-        if (sound_on()) play_applause_cue(desktop());
-    } else {
-        show_bonus_question();
-    }
-    c_.play_again_command->hide();
-    if (game_.deal.last_round == 1) c_.play_again_command->set_caption("Show Scores Summary");
+    show_round_result(percent);
+    // Window A brings the praise in front of the cleared board.
+    if (percent > 99) c_.one_hundred_percent->bring_to_front();
     return true;
 }
 
@@ -73,19 +66,8 @@ void Solartz::continue_click() {
 }
 
 void Solartz::timer2_tick() {
-    if (c_.one_hundred_percent->visible() || c_.CONTINUE_COMMAND->caption() == "Continue" ||
-        c_.zany_q->visible())
-        return;
-    if (!c_.play_again_command->visible() && round_.bonus_running == -1) update_time_bonus();
-    if (round_.pairs_found != 7) return;
-    round_.pairs_found = 8;
-    if (c_.play_again_command->caption() == "Show Scores Summary") {
-        c_.GAME_OVER->bring_to_front();
-        c_.GAME_OVER->show();
-        kept_.display_ticks = 0;
-    } else {
-        build_review_screen();
-    }
+    if (!reach_review_stage(7)) return;
+    if (!show_game_over_if_last()) build_review_screen();
 }
 
 } // namespace cosmo

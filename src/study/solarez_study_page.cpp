@@ -34,7 +34,9 @@ void SolarezStudy::show_essay_of_page() {
     // From the essay's start, nothing selected.
     box.set_sel_start(0);
     box.set_back_color(c_.Shape1->back_color());
-    box.set_width(study_panel_width - 8);
+    // From 8 pixels in to the inside of the panel's 2-pixel border, so that
+    // the scroll bar stays on the panel.
+    box.set_width(study_panel_width - 8 - 2);
     box.set_right_margin(box.width() - 20);
     box.set_left(study_panel_left + 8);
     box.set_height(study_essay_height);

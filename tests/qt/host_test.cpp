@@ -131,6 +131,12 @@ TEST(QtHost, WindowClosedByItsOwnTickGoesQuietly) {
 
 TEST(QtHost, ServicesAnswerFromTheMachine) {
     QtHost host;
+    // The offscreen screen holds the virtual 800 x 600 screen, which the
+    // game's rules see; at the original size they see the real screen.
+    ASSERT_TRUE(host.stage().virtual_screen);
+    EXPECT_EQ(host.screen_width_twips(), 12000);
+    EXPECT_EQ(host.screen_height_twips(), 9000);
+    host.start_at_original_size(true);
     QSize screen = QGuiApplication::primaryScreen()->size();
     EXPECT_EQ(host.screen_width_twips(), screen.width() * 15);
     EXPECT_EQ(host.screen_height_twips(), screen.height() * 15);

@@ -76,27 +76,29 @@ TEST(InstallLayout, AChosenPlayerFileWinsAndIsMadeAbsolute) {
 TEST(CommandLine, ReadsTheGamesOptionsAndLeavesQtsOwn) {
     struct Case {
         QStringList args;
-        bool help, version;
+        bool help, version, original_size;
         QString player_file;
         bool error;
     };
     const Case cases[] = {
-        {{}, false, false, {}, false},
-        {{"--help"}, true, false, {}, false},
-        {{"-h"}, true, false, {}, false},
-        {{"--version"}, false, true, {}, false},
-        {{"--player-file", "a b.txt"}, false, false, "a b.txt", false},
-        {{"--player-file=x.txt"}, false, false, "x.txt", false},
-        {{"-platform", "offscreen", "--player-file", "x"}, false, false, "x", false},
-        {{"--player-file"}, false, false, {}, true},
-        {{"--player-file="}, false, false, {}, true},
-        {{"--fullscreen-please"}, false, false, {}, true},
+        {{}, false, false, false, {}, false},
+        {{"--help"}, true, false, false, {}, false},
+        {{"-h"}, true, false, false, {}, false},
+        {{"--version"}, false, true, false, {}, false},
+        {{"--player-file", "a b.txt"}, false, false, false, "a b.txt", false},
+        {{"--player-file=x.txt"}, false, false, false, "x.txt", false},
+        {{"-platform", "offscreen", "--player-file", "x"}, false, false, false, "x", false},
+        {{"--player-file"}, false, false, false, {}, true},
+        {{"--player-file="}, false, false, false, {}, true},
+        {{"--original-size"}, false, false, true, {}, false},
+        {{"--fullscreen-please"}, false, false, false, {}, true},
     };
     for (const Case& c : cases) {
         const CommandLine line = read_command_line(c.args);
         const std::string what = c.args.join(' ').toStdString();
         EXPECT_EQ(line.help, c.help) << what;
         EXPECT_EQ(line.version, c.version) << what;
+        EXPECT_EQ(line.original_size, c.original_size) << what;
         EXPECT_EQ(line.player_file, c.player_file) << what;
         EXPECT_EQ(!line.error.isEmpty(), c.error) << what;
     }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string_view>
 #include <unistd.h>
 
 namespace cosmo {
@@ -54,6 +55,37 @@ bool split_index(const std::string& part, std::string& name, int& index) {
         return false;
     index = static_cast<int>(value);
     return !name.empty();
+}
+
+// "FORM FILE.png [SCALE]": the file name runs to the end of the line, or to
+// the last blank when a number follows it.
+bool split_shot(const std::string& text, std::string& form, std::string& file, double& scale) {
+    auto space = text.find(' ');
+    if (space == std::string::npos) return false;
+    form = text.substr(0, space);
+    file = text.substr(space + 1);
+    scale = 1.0;
+    auto last = file.rfind(' ');
+    if (last != std::string::npos) {
+        std::string number = file.substr(last + 1);
+        double value = 0;
+        auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (result.ec == std::errc {} && result.ptr == number.data() + number.size()) {
+            if (!(value >= 0.25 && value <= 8)) return false;
+            scale = value;
+            file.erase(last);
+        }
+    }
+    return !form.empty() && !file.empty();
+}
+
+// Splits "HEAD TAIL" at the first blank; false unless both parts are there.
+bool split_last(const std::string& text, std::string& head, std::string& tail) {
+    auto space = text.find(' ');
+    if (space == std::string::npos) return false;
+    head = text.substr(0, space);
+    tail = text.substr(space + 1);
+    return !head.empty() && !tail.empty();
 }
 
 std::vector<std::string> split_dots(const std::string& ref) {
@@ -254,157 +286,214 @@ std::string Driver::execute(const std::string& raw) {
     }
 }
 
+// The commands' table: a command's word and the member that runs it. A
+// handler gets the word (several words share a handler) and the rest of the line.
 std::string Driver::command(const std::string& verb, const std::string& rest) {
-    std::string error;
-    auto split_last = [](const std::string& text, std::string& head, std::string& tail) {
-        auto space = text.find(' ');
-        if (space == std::string::npos) return false;
-        head = text.substr(0, space);
-        tail = text.substr(space + 1);
-        return !head.empty() && !tail.empty();
+    using Handler = std::string (Driver::*)(const std::string& verb, const std::string& rest);
+    struct Row {
+        std::string_view verb;
+        Handler run;
     };
-
-    if (verb == "forms") {
-        std::string out = "[";
-        bool first = true;
-        for (Form* form : desktop_->loaded_forms()) {
-            JsonObjectWriter w;
-            w.write("name", form->name());
-            w.write("visible", form->visible());
-            w.write("caption", form->caption());
-            if (!first) out += ',';
-            first = false;
-            out += w.object();
-        }
-        return out + "]";
-    }
-    if (verb == "get") return rest.empty() ? "error: get needs REF.PROP" : get(rest);
-    if (verb == "dump") return rest.empty() ? "error: dump needs FORM" : dump(rest);
-    if (verb == "click" || verb == "dblclick" || verb == "menu") {
-        Control* control = control_at(rest, error);
-        if (!control) return "error: " + error;
-        if (verb == "menu" && control->kind() != ControlKind::menu_item)
-            return "error: " + rest + " is not a menu entry";
-        Desktop::EventScope scope {*desktop_};
-        if (verb == "dblclick")
-            control->dblclick();
-        else
-            control->click();
-        return "ok";
-    }
-    if (verb == "key") {
-        std::string ref, code_text;
-        long long code = 0;
-        if (!split_last(rest, ref, code_text) || !parse_int(code_text, code) || code < 0 ||
-            code > 65535)
-            return "error: key needs FORM or REF and a key code";
-        if (ref.find('.') == std::string::npos) {
-            Form* form = form_named(ref, error);
-            if (!form) return "error: " + error;
-            if (!form->loaded()) return "error: form " + ref + " is not loaded";
-            Desktop::EventScope scope {*desktop_};
-            form->key_press(static_cast<int>(code));
-            return "ok";
-        }
-        Control* control = control_at(ref, error);
-        if (!control) return "error: " + error;
-        Desktop::EventScope scope {*desktop_};
-        control->key_press(static_cast<int>(code));
-        return "ok";
-    }
-    if (verb == "type") {
-        auto space = rest.find(' ');
-        std::string ref = rest.substr(0, space);
-        std::string text = space == std::string::npos ? std::string {} : rest.substr(space + 1);
-        Control* control = control_at(ref, error);
-        if (!control) return "error: " + error;
-        auto* box = dynamic_cast<TextBox*>(control);
-        if (!box) return "error: " + ref + " is not a text box";
-        Desktop::EventScope scope {*desktop_};
-        box->set_text(text);
-        return "ok";
-    }
-    if (verb == "select") {
-        std::string ref, index_text;
-        long long index = 0;
-        if (!split_last(rest, ref, index_text) || !parse_int(index_text, index))
-            return "error: select needs REF and INDEX";
-        Control* control = control_at(ref, error);
-        if (!control) return "error: " + error;
-        auto* list = dynamic_cast<ListBox*>(control);
-        if (!list) return "error: " + ref + " is not a list box";
-        if (index < -1 || index >= static_cast<long long>(list->items().size()))
-            return "error: no entry " + index_text + " in " + ref;
-        Desktop::EventScope scope {*desktop_};
-        list->set_list_index(static_cast<int>(index));
-        list->click();
-        return "ok";
-    }
-    if (verb == "close") {
-        Form* form = form_named(rest, error);
-        if (!form) return "error: " + error;
-        if (!form->loaded()) return "error: form " + rest + " is not loaded";
-        Desktop::EventScope scope {*desktop_};
-        form->close_by_user();
-        return "ok";
-    }
-    if (verb == "advance") {
-        long long ms = 0;
-        if (!parse_int(rest, ms) || ms < 0) return "error: advance needs milliseconds";
-        host_.advance(ms);
-        return "ok";
-    }
-    if (verb == "answer") {
-        long long code = 0;
-        if (!parse_int(rest, code) ||
-            (code != answer_ok && code != answer_yes && code != answer_no))
-            return "error: answer takes 1, 6 or 7";
-        host_.queue_answer(static_cast<int>(code));
-        return "ok";
-    }
-    if (verb == "messages") {
-        std::string out = "[";
-        bool first = true;
-        for (const auto& shown : host_.take_messages()) {
-            JsonObjectWriter w;
-            w.write("title", shown.request.title);
-            w.write("prompt", shown.request.prompt);
-            w.write("buttons", button_set_name(shown.request.buttons));
-            w.write("icon", icon_name(shown.request.icon));
-            w.write("default", shown.request.default_button);
-            w.write("answer", shown.answer);
-            if (!first) out += ',';
-            first = false;
-            out += w.object();
-        }
-        return out + "]";
-    }
-    if (verb == "sounds") {
-        JsonObjectWriter w;
-        w.write("s", host_.take_sounds());
-        return *w.find("s");
-    }
-    if (verb == "spoken") {
-        JsonObjectWriter w;
-        w.write("s", host_.take_spoken());
-        return *w.find("s");
-    }
-    if (verb == "beeps") return std::to_string(host_.take_beeps());
-    if (verb == "ended") return desktop_->ended() ? "true" : "false";
-    if (verb == "shot") {
-        std::string form_name, file;
-        if (!split_last(rest, form_name, file)) return "error: shot needs FORM and FILE.png";
-        Form* form = form_named(form_name, error);
-        if (!form) return "error: " + error;
-        if (!form->loaded()) return "error: form " + form_name + " is not loaded";
-        if (!save_form_png(*form, file, error)) return "error: " + error;
-        return "ok";
-    }
-    if (verb == "quit") {
-        quit_ = true;
-        return "ok";
-    }
+    // One row a command, so that a new command is one new line.
+    // clang-format off
+    static constexpr Row rows[] = {
+        {"forms", &Driver::forms_command},
+        {"get", &Driver::get_command},
+        {"dump", &Driver::dump_command},
+        {"click", &Driver::click_command},
+        {"dblclick", &Driver::click_command},
+        {"menu", &Driver::click_command},
+        {"key", &Driver::key_command},
+        {"type", &Driver::type_command},
+        {"select", &Driver::select_command},
+        {"close", &Driver::close_command},
+        {"advance", &Driver::advance_command},
+        {"answer", &Driver::answer_command},
+        {"messages", &Driver::messages_command},
+        {"sounds", &Driver::sounds_command},
+        {"spoken", &Driver::spoken_command},
+        {"beeps", &Driver::beeps_command},
+        {"ended", &Driver::ended_command},
+        {"shot", &Driver::shot_command},
+        {"quit", &Driver::quit_command},
+    };
+    // clang-format on
+    for (const Row& row : rows)
+        if (row.verb == verb) return (this->*row.run)(verb, rest);
     return "error: unknown command " + verb;
+}
+
+std::string Driver::forms_command(const std::string&, const std::string&) {
+    std::string out = "[";
+    bool first = true;
+    for (Form* form : desktop_->loaded_forms()) {
+        JsonObjectWriter w;
+        w.write("name", form->name());
+        w.write("visible", form->visible());
+        w.write("caption", form->caption());
+        if (!first) out += ',';
+        first = false;
+        out += w.object();
+    }
+    return out + "]";
+}
+
+std::string Driver::get_command(const std::string&, const std::string& rest) {
+    return rest.empty() ? "error: get needs REF.PROP" : get(rest);
+}
+
+std::string Driver::dump_command(const std::string&, const std::string& rest) {
+    return rest.empty() ? "error: dump needs FORM" : dump(rest);
+}
+
+// click, dblclick and menu (a click that must land on a menu entry).
+std::string Driver::click_command(const std::string& verb, const std::string& rest) {
+    std::string error;
+    Control* control = control_at(rest, error);
+    if (!control) return "error: " + error;
+    if (verb == "menu" && control->kind() != ControlKind::menu_item)
+        return "error: " + rest + " is not a menu entry";
+    Desktop::EventScope scope {*desktop_};
+    if (verb == "dblclick")
+        control->dblclick();
+    else
+        control->click();
+    return "ok";
+}
+
+std::string Driver::key_command(const std::string&, const std::string& rest) {
+    std::string error;
+    std::string ref, code_text;
+    long long code = 0;
+    if (!split_last(rest, ref, code_text) || !parse_int(code_text, code) || code < 0 ||
+        code > 65535)
+        return "error: key needs FORM or REF and a key code";
+    if (ref.find('.') == std::string::npos) {
+        Form* form = form_named(ref, error);
+        if (!form) return "error: " + error;
+        if (!form->loaded()) return "error: form " + ref + " is not loaded";
+        Desktop::EventScope scope {*desktop_};
+        form->key_press(static_cast<int>(code));
+        return "ok";
+    }
+    Control* control = control_at(ref, error);
+    if (!control) return "error: " + error;
+    Desktop::EventScope scope {*desktop_};
+    control->key_press(static_cast<int>(code));
+    return "ok";
+}
+
+std::string Driver::type_command(const std::string&, const std::string& rest) {
+    std::string error;
+    auto space = rest.find(' ');
+    std::string ref = rest.substr(0, space);
+    std::string text = space == std::string::npos ? std::string {} : rest.substr(space + 1);
+    Control* control = control_at(ref, error);
+    if (!control) return "error: " + error;
+    auto* box = dynamic_cast<TextBox*>(control);
+    if (!box) return "error: " + ref + " is not a text box";
+    Desktop::EventScope scope {*desktop_};
+    box->set_text(text);
+    return "ok";
+}
+
+std::string Driver::select_command(const std::string&, const std::string& rest) {
+    std::string error;
+    std::string ref, index_text;
+    long long index = 0;
+    if (!split_last(rest, ref, index_text) || !parse_int(index_text, index))
+        return "error: select needs REF and INDEX";
+    Control* control = control_at(ref, error);
+    if (!control) return "error: " + error;
+    auto* list = dynamic_cast<ListBox*>(control);
+    if (!list) return "error: " + ref + " is not a list box";
+    if (index < -1 || index >= static_cast<long long>(list->items().size()))
+        return "error: no entry " + index_text + " in " + ref;
+    Desktop::EventScope scope {*desktop_};
+    list->set_list_index(static_cast<int>(index));
+    list->click();
+    return "ok";
+}
+
+std::string Driver::close_command(const std::string&, const std::string& rest) {
+    std::string error;
+    Form* form = form_named(rest, error);
+    if (!form) return "error: " + error;
+    if (!form->loaded()) return "error: form " + rest + " is not loaded";
+    Desktop::EventScope scope {*desktop_};
+    form->close_by_user();
+    return "ok";
+}
+
+std::string Driver::advance_command(const std::string&, const std::string& rest) {
+    long long ms = 0;
+    if (!parse_int(rest, ms) || ms < 0) return "error: advance needs milliseconds";
+    host_.advance(ms);
+    return "ok";
+}
+
+std::string Driver::answer_command(const std::string&, const std::string& rest) {
+    long long code = 0;
+    if (!parse_int(rest, code) || (code != answer_ok && code != answer_yes && code != answer_no))
+        return "error: answer takes 1, 6 or 7";
+    host_.queue_answer(static_cast<int>(code));
+    return "ok";
+}
+
+std::string Driver::messages_command(const std::string&, const std::string&) {
+    std::string out = "[";
+    bool first = true;
+    for (const auto& shown : host_.take_messages()) {
+        JsonObjectWriter w;
+        w.write("title", shown.request.title);
+        w.write("prompt", shown.request.prompt);
+        w.write("buttons", button_set_name(shown.request.buttons));
+        w.write("icon", icon_name(shown.request.icon));
+        w.write("default", shown.request.default_button);
+        w.write("answer", shown.answer);
+        if (!first) out += ',';
+        first = false;
+        out += w.object();
+    }
+    return out + "]";
+}
+
+std::string Driver::sounds_command(const std::string&, const std::string&) {
+    JsonObjectWriter w;
+    w.write("s", host_.take_sounds());
+    return *w.find("s");
+}
+
+std::string Driver::spoken_command(const std::string&, const std::string&) {
+    JsonObjectWriter w;
+    w.write("s", host_.take_spoken());
+    return *w.find("s");
+}
+
+std::string Driver::beeps_command(const std::string&, const std::string&) {
+    return std::to_string(host_.take_beeps());
+}
+
+std::string Driver::ended_command(const std::string&, const std::string&) {
+    return desktop_->ended() ? "true" : "false";
+}
+
+std::string Driver::shot_command(const std::string&, const std::string& rest) {
+    std::string error;
+    std::string form_name, file;
+    double scale = 1.0;
+    if (!split_shot(rest, form_name, file, scale))
+        return "error: shot needs FORM, FILE.png and an optional SCALE from 0.25 to 8";
+    Form* form = form_named(form_name, error);
+    if (!form) return "error: " + error;
+    if (!form->loaded()) return "error: form " + form_name + " is not loaded";
+    if (!save_form_png(*form, file, error, scale)) return "error: " + error;
+    return "ok";
+}
+
+std::string Driver::quit_command(const std::string&, const std::string&) {
+    quit_ = true;
+    return "ok";
 }
 
 } // namespace cosmo

@@ -38,7 +38,26 @@ class Driver {
     bool quit_requested() const { return quit_; }
 
   private:
+    // Finds the command's row in the table and runs it.
     std::string command(const std::string& verb, const std::string& rest);
+    // The commands, one handler each.
+    std::string forms_command(const std::string& verb, const std::string& rest);
+    std::string get_command(const std::string& verb, const std::string& rest);
+    std::string dump_command(const std::string& verb, const std::string& rest);
+    std::string click_command(const std::string& verb, const std::string& rest);
+    std::string key_command(const std::string& verb, const std::string& rest);
+    std::string type_command(const std::string& verb, const std::string& rest);
+    std::string select_command(const std::string& verb, const std::string& rest);
+    std::string close_command(const std::string& verb, const std::string& rest);
+    std::string advance_command(const std::string& verb, const std::string& rest);
+    std::string answer_command(const std::string& verb, const std::string& rest);
+    std::string messages_command(const std::string& verb, const std::string& rest);
+    std::string sounds_command(const std::string& verb, const std::string& rest);
+    std::string spoken_command(const std::string& verb, const std::string& rest);
+    std::string beeps_command(const std::string& verb, const std::string& rest);
+    std::string ended_command(const std::string& verb, const std::string& rest);
+    std::string shot_command(const std::string& verb, const std::string& rest);
+    std::string quit_command(const std::string& verb, const std::string& rest);
     Form* form_named(const std::string& name, std::string& error) const;
     Control* control_at(const std::string& ref, std::string& error) const;
     std::string get(const std::string& ref);

@@ -50,14 +50,42 @@ void Canvas::detach() {
     pressed_ = nullptr;
 }
 
+void Canvas::set_stage(const Stage& stage) {
+    if (stage == stage_) return;
+    stage_ = stage;
+    shown_pointer_ = -1;
+    update();
+}
+
+void Canvas::update_design(const QRect& design) {
+    // A pixel more on each side covers the rounding of scaled edges.
+    update(stage_.to_view(design).adjusted(-1, -1, 1, 1));
+}
+
+const Stage& stage_of(const QWidget& view) {
+    static const Stage unscaled;
+    auto* canvas = qobject_cast<const Canvas*>(view.parentWidget());
+    return canvas ? canvas->stage() : unscaled;
+}
+
+QPoint Canvas::design_point(const QMouseEvent& event) const {
+    return stage_.to_design(event.position());
+}
+
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    QRect dirty = event->rect();
     if (detached_) {
-        painter.fillRect(dirty, palette().window());
+        painter.fillRect(event->rect(), palette().window());
         return;
     }
-    painter.fillRect(dirty, to_qcolor(form_.back_color()));
+    painter.fillRect(event->rect(), to_qcolor(form_.back_color()));
+    // Everything below is drawn in design pixels: text is laid out at its
+    // design size and drawn at the scaled size, pictures are scaled smoothly
+    // from their source pixels (and the screen's pixels at a device pixel
+    // ratio above 1).
+    painter.scale(stage_.scale, stage_.scale);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    QRect dirty = stage_.to_design(event->rect());
     if (const QPixmap* picture = pictures_.find(form_.picture())) {
         // The background picture sits at the top-left corner at its own size.
         painter.drawPixmap(QPoint(0, 0), *picture);
@@ -83,7 +111,8 @@ QCursor Canvas::pointer_at(QPoint point) const {
     const Control* c = control_at(point);
     int code = c ? c->mouse_pointer() : pointer_default;
     if (code == pointer_no_drop) return QCursor(Qt::ForbiddenCursor);
-    if (code == pointer_custom) return pictures_.hand_cursor(form_.hand_picture());
+    if (code == pointer_custom)
+        return pictures_.hand_cursor(form_.hand_picture(), stage_.scale, devicePixelRatioF());
     return QCursor(Qt::ArrowCursor);
 }
 
@@ -100,12 +129,12 @@ void Canvas::show_pointer(QPoint point) {
 }
 
 void Canvas::refresh_pointer() {
-    if (underMouse()) show_pointer(mapFromGlobal(QCursor::pos()));
+    if (underMouse()) show_pointer(stage_.to_design(QPointF(mapFromGlobal(QCursor::pos()))));
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || detached_) return;
-    pressed_ = control_at(event->position().toPoint());
+    pressed_ = control_at(design_point(*event));
     swallow_release_ = false;
 }
 
@@ -117,8 +146,7 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
         swallow_release_ = false;
         return;
     }
-    if (pressed && pressed == control_at(event->position().toPoint()) && on_click)
-        on_click(*pressed);
+    if (pressed && pressed == control_at(design_point(*event)) && on_click) on_click(*pressed);
 }
 
 void Canvas::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -126,11 +154,11 @@ void Canvas::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second click of a double click is the double click, not a click.
     swallow_release_ = true;
     pressed_ = nullptr;
-    if (Control* c = control_at(event->position().toPoint()); c && on_dblclick) on_dblclick(*c);
+    if (Control* c = control_at(design_point(*event)); c && on_dblclick) on_dblclick(*c);
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent* event) {
-    show_pointer(event->position().toPoint());
+    show_pointer(design_point(*event));
 }
 
 void Canvas::leaveEvent(QEvent*) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/qt/stage.h"
+
 #include <QCursor>
 #include <QWidget>
 
@@ -16,6 +18,7 @@ class PictureCache;
 // graphical controls painted back to front by their z-order. The windowed
 // controls are its child widgets, so they always lie above. Clicks and the
 // mouse pointer follow the topmost visible label or image under the mouse.
+// The controls are laid out in design pixels and drawn at the stage's scale.
 class Canvas : public QWidget {
     Q_OBJECT
   public:
@@ -28,10 +31,17 @@ class Canvas : public QWidget {
     // The form loaded again: read its new controls.
     void attach();
 
-    // The topmost visible label or image at a client point; nullptr for the
+    const Stage& stage() const { return stage_; }
+    // Draws at a new scale; the window sizes the canvas.
+    void set_stage(const Stage& stage);
+    // Repaints a rectangle given in design pixels.
+    void update_design(const QRect& design);
+
+    // The topmost visible label or image at a client point in design pixels;
+    // nullptr for the
     // window itself (a disabled control takes the point from those below).
     Control* control_at(QPoint point) const;
-    // The pointer the player sees at a client point.
+    // The pointer the player sees at a client point in design pixels.
     QCursor pointer_at(QPoint point) const;
     // Shows the pointer for where the mouse is now, after the model changed.
     void refresh_pointer();
@@ -50,6 +60,7 @@ class Canvas : public QWidget {
 
   private:
     void show_pointer(QPoint point);
+    QPoint design_point(const QMouseEvent& event) const;
 
     Form& form_;
     PictureCache& pictures_;
@@ -58,6 +69,10 @@ class Canvas : public QWidget {
     bool swallow_release_ = false;
     bool detached_ = false;
     int shown_pointer_ = -1;
+    Stage stage_;
 };
+
+// The stage of the canvas that holds a windowed control's view.
+const Stage& stage_of(const QWidget& view);
 
 } // namespace cosmo

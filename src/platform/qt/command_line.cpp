@@ -10,6 +10,8 @@ CommandLine read_command_line(const QStringList& arguments) {
             line.help = true;
         } else if (arg == QLatin1String("--version") || arg == QLatin1String("-v")) {
             line.version = true;
+        } else if (arg == QLatin1String("--original-size")) {
+            line.original_size = true;
         } else if (arg == QLatin1String("--player-file")) {
             if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
                 line.error = QStringLiteral("--player-file needs the name of a file");
@@ -38,6 +40,8 @@ QString command_line_help(const QString& player_file) {
                            "matching game, take the IQ test.\n\n");
     text += QStringLiteral("  --player-file FILE   keep the players' scores in FILE (for example "
                            "in a class's shared folder)\n");
+    text += QStringLiteral("  --original-size      show the windows at their designed size instead "
+                           "of scaled to fit the screen\n");
     text += QStringLiteral("  -h, --help           show this help and exit\n");
     text += QStringLiteral("  -v, --version        show the version and exit\n\n");
     text += QStringLiteral("The environment variable %1 names the player file too; "

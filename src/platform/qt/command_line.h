@@ -10,8 +10,9 @@ namespace cosmo {
 struct CommandLine {
     bool help = false;
     bool version = false;
-    QString player_file; // empty: the layout's own player file
-    QString error;       // not empty: the command line cannot be used (exit code 2)
+    bool original_size = false; // the windows at their designed size, for this run
+    QString player_file;        // empty: the layout's own player file
+    QString error;              // not empty: the command line cannot be used (exit code 2)
 };
 
 // Reads the arguments after the program's name.

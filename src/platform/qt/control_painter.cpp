@@ -18,19 +18,10 @@ namespace cosmo {
 
 namespace {
 
-// A single-line caption wider than its label is drawn in a smaller size that
-// fits, rather than cut off at the label's edge (the game's growing rewards).
-QFont fitting_font(const Label& label, const QString& text, const QRect& rect) {
-    QFont font = to_qfont(label.font());
-    if (label.word_wrap()) return font;
-    QFontMetricsF metrics(font);
-    qreal widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    if (widest <= rect.width() || font.pixelSize() <= 0) return font;
-    int pixels = static_cast<int>(font.pixelSize() * rect.width() / widest);
-    font.setPixelSize(std::max(1, pixels));
-    return font;
+// The flags a label's caption is laid out with.
+int caption_flags(const Label& label) {
+    return (label.alignment() == Alignment::center ? Qt::AlignHCenter : Qt::AlignLeft) |
+           Qt::AlignTop | (label.word_wrap() ? Qt::TextWordWrap : 0);
 }
 
 void paint_label(QPainter& painter, const Label& label) {
@@ -42,14 +33,10 @@ void paint_label(QPainter& painter, const Label& label) {
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     QString text = with_line_breaks(label.caption());
-    painter.setFont(fitting_font(label, text, rect));
+    painter.setFont(caption_font(label));
     // A disabled label shows its text greyed, as the classic toolkits do.
     painter.setPen(label.enabled() ? to_qcolor(label.fore_color()) : QColor(128, 128, 128));
-    QTextOption option;
-    option.setAlignment(
-        (label.alignment() == Alignment::center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    option.setWrapMode(label.word_wrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
-    painter.drawText(QRectF(rect), text, option);
+    painter.drawText(QRectF(rect), caption_flags(label), text);
     painter.restore();
 }
 
@@ -126,6 +113,44 @@ void paint_line(QPainter& painter, const Shape& line) {
 }
 
 } // namespace
+
+bool caption_fits(const QString& text, const QFont& font, const QSizeF& box, bool word_wrap) {
+    QFontMetricsF metrics(font);
+    // Laid out in a box of the label's width and unlimited height: a word
+    // wider than the label widens the text, lines below the label lengthen it.
+    QRectF room(0, 0, box.width(), 1e6);
+    QRectF used = metrics.boundingRect(
+        room, Qt::AlignLeft | Qt::AlignTop | (word_wrap ? Qt::TextWordWrap : 0), text);
+    // The last line's leading is no part of its letters.
+    qreal height = used.height() - metrics.leading();
+    return used.width() <= box.width() + 0.5 && height <= box.height() + 0.5;
+}
+
+QFont caption_font(const Label& label) {
+    QFont font = to_qfont(label.font());
+    QRect rect = control_rect(label);
+    QString text = with_line_breaks(label.caption());
+    if (text.isEmpty() || rect.isEmpty() || font.pixelSize() <= 0) return font;
+    if (caption_fits(text, font, rect.size(), label.word_wrap())) return font;
+    // The largest pixel size at which the whole caption shows, found by
+    // halving the range between the smallest readable size and the game's.
+    constexpr int smallest = 6;
+    int fits = smallest;
+    int low = smallest + 1;
+    int high = font.pixelSize() - 1;
+    while (low <= high) {
+        int middle = (low + high) / 2;
+        font.setPixelSize(middle);
+        if (caption_fits(text, font, rect.size(), label.word_wrap())) {
+            fits = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    font.setPixelSize(fits);
+    return font;
+}
 
 bool is_graphical(const Control& control) {
     switch (control.kind()) {

@@ -15,6 +15,8 @@ class EventSink {
     virtual bool accepts_ticks() const { return true; }
     // A window has painted itself.
     virtual void window_painted() {}
+    // A window is now on another screen.
+    virtual void screen_changed() {}
 };
 
 // The link of one window's views to the host; cut when the window's form

@@ -11,10 +11,13 @@
 #include "platform/qt/rich_text_view.h"
 #include "platform/qt/windowed_views.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -52,6 +55,28 @@ void FormWindow::build_menu_bar() {
         menus_ = std::make_unique<MenuBarView>(*menu_bar_, link_);
     }
     menus_->build(form_);
+    scale_menu_font();
+}
+
+void FormWindow::scale_menu_font() {
+    if (!menu_bar_) return;
+    // The bar and its menus take the system's menu font at the stage's scale.
+    QFont font = stage_.to_view(QApplication::font(menu_bar_));
+    menu_bar_->setFont(font);
+    for (QMenu* menu : menu_bar_->findChildren<QMenu*>())
+        menu->setFont(stage_.to_view(QApplication::font(menu)));
+}
+
+void FormWindow::set_stage(const Stage& stage) {
+    if (stage == stage_) return;
+    stage_ = stage;
+    canvas_->set_stage(stage);
+    scale_menu_font();
+    // Every view takes its scaled geometry and fonts at the next sync.
+    for (auto& [control, view] : views_)
+        view.revision = 0;
+    shown_revision_ = 0;
+    shown_frame_ = QRect();
 }
 
 QWidget* FormWindow::view_of(const Control& control) const {
@@ -127,8 +152,8 @@ void FormWindow::sync_control(Control& control, View& view, bool& restack, bool&
     if (is_graphical(control)) {
         // Only the rectangles the control covered and covers now are repainted.
         QRect bounds = control.visible() ? paint_bounds(control) : QRect();
-        if (!view.bounds.isEmpty()) canvas_->update(view.bounds);
-        if (!bounds.isEmpty()) canvas_->update(bounds);
+        if (!view.bounds.isEmpty()) canvas_->update_design(view.bounds);
+        if (!bounds.isEmpty()) canvas_->update_design(bounds);
         view.bounds = bounds;
         return;
     }
@@ -251,9 +276,10 @@ void FormWindow::sync_form() {
 }
 
 void FormWindow::place() {
-    QSize client = client_size(form_, menu_bar_ != nullptr);
+    QSize client = stage_.to_view(client_size(form_, menu_bar_ != nullptr));
     int menu_height = menu_bar_ ? menu_bar_->sizeHint().height() : 0;
-    QRect frame(frame_position(form_), QSize(client.width(), client.height() + menu_height));
+    QRect frame(stage_.to_screen(frame_position(form_)),
+                QSize(client.width(), client.height() + menu_height));
     if (frame == shown_frame_) return;
     shown_frame_ = frame;
     if (menu_bar_) menu_bar_->setGeometry(0, 0, client.width(), menu_height);
@@ -275,6 +301,16 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     // The game decides: the window goes when its form unloads.
     event->ignore();
     link_.dispatch([this] { form_.close_by_user(); });
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (watching_screen_ || !windowHandle()) return;
+    watching_screen_ = true;
+    // The host picks the scale for the screen the game is on.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+        if (link_.live()) link_.sink->screen_changed();
+    });
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/qt/event_sink.h"
+#include "platform/qt/stage.h"
 
 #include <QImage>
 #include <QRect>
@@ -50,6 +51,11 @@ class FormWindow : public QWidget {
     void resume();
     bool detached() const { return link_.detached; }
 
+    // Places and draws the window on a new stage (scale and virtual screen)
+    // from the next sync on.
+    void set_stage(const Stage& stage);
+    const Stage& stage() const { return stage_; }
+
     Canvas& canvas() const { return *canvas_; }
     QMenuBar* menu_bar() const { return menu_bar_; }
     // The widget that shows a windowed control, nullptr for the others.
@@ -59,6 +65,7 @@ class FormWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
@@ -79,6 +86,7 @@ class FormWindow : public QWidget {
     void sync_widget(Control& control, View& view);
     void raise_windowed();
     void place();
+    void scale_menu_font();
 
     Form& form_;
     PictureCache& pictures_;
@@ -92,6 +100,8 @@ class FormWindow : public QWidget {
     std::string shown_picture_;
     int shown_back_color_ = -1;
     QRect shown_frame_;
+    Stage stage_;
+    bool watching_screen_ = false;
 };
 
 } // namespace cosmo

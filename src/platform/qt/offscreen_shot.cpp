@@ -31,7 +31,7 @@ bool ensure_application(std::string& error) {
 
 } // namespace
 
-bool save_form_png(const Form& form, const std::string& file, std::string& error) {
+bool save_form_png(const Form& form, const std::string& file, std::string& error, double scale) {
     if (!form.loaded()) {
         error = "form " + form.name() + " is not loaded";
         return false;
@@ -41,6 +41,7 @@ bool save_form_png(const Form& form, const std::string& file, std::string& error
     // Without an event sink the window only reads the form.
     FormWindow window(const_cast<Form&>(form), pictures, nullptr);
     window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.set_stage(Stage::at_scale(scale));
     window.sync();
     window.show();
     QImage image = window.snapshot();

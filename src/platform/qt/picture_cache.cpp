@@ -9,6 +9,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cmath>
+
 namespace cosmo {
 
 namespace {
@@ -83,17 +85,24 @@ const QPixmap* PictureCache::find(const std::string& file) {
     return found->isNull() ? nullptr : &found.value();
 }
 
-QCursor PictureCache::hand_cursor(const std::string& file) {
-    QString key = to_qstring(file);
+QCursor PictureCache::hand_cursor(const std::string& file, double scale, double pixel_ratio) {
+    if (!(pixel_ratio > 0)) pixel_ratio = 1.0;
+    if (!(scale > 0)) scale = 1.0;
+    QString key = to_qstring(file) + QLatin1Char('@') + QString::number(scale) + QLatin1Char('x') +
+                  QString::number(pixel_ratio);
     auto found = cursors_.constFind(key);
     if (found != cursors_.constEnd()) return *found;
     QCursor cursor(Qt::PointingHandCursor);
     if (const QPixmap* picture = find(file)) {
         QImage image = with_transparent_surround(picture->toImage());
-        image =
-            image.scaled(cursor_size, cursor_size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        int side = static_cast<int>(std::lround(cursor_size * scale * pixel_ratio));
+        image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QPoint tip = finger_tip(image);
-        cursor = QCursor(QPixmap::fromImage(image), tip.x(), tip.y());
+        QPixmap pixmap = QPixmap::fromImage(image);
+        pixmap.setDevicePixelRatio(pixel_ratio);
+        // The hot spot is given in the pointer's logical pixels.
+        cursor = QCursor(pixmap, static_cast<int>(tip.x() / pixel_ratio),
+                         static_cast<int>(tip.y() / pixel_ratio));
     }
     cursors_.insert(key, cursor);
     return cursor;

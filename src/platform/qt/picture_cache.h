@@ -18,8 +18,10 @@ class PictureCache {
     const QPixmap* find(const std::string& file);
     // The custom hand pointer made from a picture: its surround transparent,
     // its hot spot at the finger tip. A missing picture gives the system's
-    // pointing hand.
-    QCursor hand_cursor(const std::string& file);
+    // pointing hand. The pointer is drawn at the windows' scale, from the
+    // picture's pixels at the screen's device pixel ratio, its hot spot scaled
+    // with it.
+    QCursor hand_cursor(const std::string& file, double scale = 1.0, double pixel_ratio = 1.0);
 
   private:
     QHash<QString, QPixmap> pictures_;

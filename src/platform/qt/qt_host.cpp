@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QTime>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,9 @@
 
 namespace cosmo {
 
-QtHost::QtHost() = default;
+QtHost::QtHost() {
+    stage_control_.on_changed = [this] { apply_stage(); };
+}
 
 QtHost::~QtHost() {
     for (auto& [form, window] : windows_)
@@ -139,14 +142,48 @@ std::string QtHost::today() {
     return QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toStdString();
 }
 
+// The game's rules see the virtual screen when the windows are scaled to it,
+// otherwise the real one.
 int QtHost::screen_width_twips() {
+    if (stage().virtual_screen) return Stage::design_width * twips_per_pixel;
     QScreen* screen = QGuiApplication::primaryScreen();
-    return (screen ? screen->size().width() : 800) * twips_per_pixel;
+    return (screen ? screen->size().width() : Stage::design_width) * twips_per_pixel;
 }
 
 int QtHost::screen_height_twips() {
+    if (stage().virtual_screen) return Stage::design_height * twips_per_pixel;
     QScreen* screen = QGuiApplication::primaryScreen();
-    return (screen ? screen->size().height() : 600) * twips_per_pixel;
+    return (screen ? screen->size().height() : Stage::design_height) * twips_per_pixel;
+}
+
+void QtHost::set_original_size(bool on) {
+    remember_original_size(on);
+    stage_control_.set_original_size(on);
+}
+
+void QtHost::screen_changed() {
+    // The game follows the window the player moved.
+    QWidget* active = QApplication::activeWindow();
+    for (auto& [form, window] : windows_)
+        if (window == active && window->screen()) stage_control_.follow_screen(window->screen());
+}
+
+void QtHost::apply_stage() {
+    for (auto& [form, window] : windows_)
+        apply_stage(*window);
+    for (auto& [form, window] : parked_)
+        apply_stage(*window);
+    sync_all();
+}
+
+void QtHost::apply_stage(FormWindow& window) {
+    window.set_stage(stage());
+    QWidget* backdrop = stage_control_.backdrop();
+    // Without a window manager the stacking order is the order of raising.
+    if (backdrop) window.winId();
+    if (QWindow* handle = window.windowHandle())
+        handle->setTransientParent(backdrop ? backdrop->windowHandle() : nullptr);
+    if (backdrop && window.isVisible()) window.raise();
 }
 
 void QtHost::pause(double seconds) {
@@ -201,7 +238,9 @@ void QtHost::form_loaded(Form& form) {
         windows_[&form] = window;
         return;
     }
-    windows_[&form] = new FormWindow(form, pictures_, this);
+    auto* window = new FormWindow(form, pictures_, this);
+    windows_[&form] = window;
+    apply_stage(*window);
 }
 
 void QtHost::form_unloaded(Form& form) {

@@ -3,6 +3,7 @@
 #include "platform/host.h"
 #include "platform/qt/event_sink.h"
 #include "platform/qt/picture_cache.h"
+#include "platform/qt/stage_control.h"
 
 #include <QObject>
 #include <QPointer>
@@ -36,6 +37,11 @@ class QtHost : public Host, public EventSink {
     FormWindow* window_of(const Form& form) const;
     // Brings every window up to date with its form.
     void sync_all();
+    // The stage every window is shown on.
+    const Stage& stage() const { return stage_control_.stage(); }
+    // Starts at the original size without remembering the choice (the
+    // command line's option).
+    void start_at_original_size(bool on) { stage_control_.set_original_size(on); }
     // Called once, after the first window has painted itself.
     std::function<void()> on_first_paint;
 
@@ -43,6 +49,7 @@ class QtHost : public Host, public EventSink {
     void dispatch(const std::function<void()>& action) override;
     bool accepts_ticks() const override { return modal_depth_ == 0; }
     void window_painted() override;
+    void screen_changed() override;
 
     // Host
     int message_box(const MessageBoxRequest& request) override;
@@ -55,6 +62,10 @@ class QtHost : public Host, public EventSink {
     std::string today() override;
     int screen_width_twips() override;
     int screen_height_twips() override;
+    bool full_screen() const override { return stage_control_.full_screen(); }
+    void set_full_screen(bool on) override { stage_control_.set_full_screen(on); }
+    bool original_size() const override { return stage_control_.original_size(); }
+    void set_original_size(bool on) override;
     void pause(double seconds) override;
     void end_program() override;
     void form_loaded(Form& form) override;
@@ -66,8 +77,12 @@ class QtHost : public Host, public EventSink {
     void retire(FormWindow* window);
     // Windows whose forms did not come back go for good.
     void close_parked();
+    // Every window takes the current stage, above the backdrop in full screen.
+    void apply_stage();
+    void apply_stage(FormWindow& window);
 
     Desktop* desktop_ = nullptr;
+    StageControl stage_control_;
     PictureCache pictures_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<SpeechPlayer> speech_;

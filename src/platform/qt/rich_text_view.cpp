@@ -1,6 +1,7 @@
 #include "platform/qt/rich_text_view.h"
 
 #include "platform/controls.h"
+#include "platform/qt/canvas.h"
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/windowed_views.h"
@@ -20,10 +21,6 @@ int utf8_length(unsigned char lead) {
     if (lead >= 0xF0) return 4;
     if (lead >= 0xE0) return 3;
     return 2;
-}
-
-bool same_text(const RichText& a, const RichText& b) {
-    return a.text == b.text && a.formats == b.formats && a.fonts == b.fonts;
 }
 
 Qt::Alignment to_alignment(ParagraphAlignment a) {
@@ -95,44 +92,69 @@ void RichTextView::fill() {
     const RichText& content = box_.content();
     DocumentText doc = layout_document_text(content.text);
     position_ = std::move(doc.position);
-
     const Font& base = box_.font();
-    document()->setDefaultFont(to_qfont(base));
-    document()->setPlainText(doc.text);
+    const Stage& stage = stage_of(*this);
+    const auto length = static_cast<int>(doc.text.size());
 
-    QTextCursor cursor(document());
-    std::vector<Qt::Alignment> alignment_at(static_cast<std::size_t>(doc.text.size()) + 1,
-                                            Qt::AlignLeft);
-    for (const RichText::Run& run : content.runs()) {
-        const CharFormat& f = run.format;
-        int from = document_position(run.start);
-        int to = document_position(run.start + run.length);
-        for (int p = from; p < to; ++p)
-            alignment_at[static_cast<std::size_t>(p)] = to_alignment(f.alignment);
-        if (f == CharFormat {} && !base.bold && !base.underline) continue;
-        std::string family = base.name;
-        if (f.font >= 0 && f.font < static_cast<int>(content.fonts.size()))
-            family = content.fonts[static_cast<std::size_t>(f.font)];
-        double points = f.half_points > 0 ? f.half_points / 2.0 : base.size;
-        QTextCharFormat format;
-        format.setFont(
-            to_qfont(family, points, f.bold || base.bold, f.italic, f.underline || base.underline));
-        format.setForeground(f.color >= 0 ? to_qcolor(f.color) : QColor(Qt::black));
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(format);
-    }
     // A paragraph takes the alignment of its first character.
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        auto first = static_cast<std::size_t>(block.position());
-        Qt::Alignment a = first < alignment_at.size() ? alignment_at[first] : Qt::AlignLeft;
-        if (a == Qt::AlignLeft) continue;
-        QTextCursor c(block);
-        QTextBlockFormat bf = block.blockFormat();
-        bf.setAlignment(a);
-        c.setBlockFormat(bf);
+    std::vector<Qt::Alignment> alignment_at(static_cast<std::size_t>(length) + 1, Qt::AlignLeft);
+    const std::vector<RichText::Run> runs = content.runs();
+    for (const RichText::Run& run : runs) {
+        const int to = document_position(run.start + run.length);
+        for (int p = document_position(run.start); p < to; ++p)
+            alignment_at[static_cast<std::size_t>(p)] = to_alignment(run.format.alignment);
     }
-    shown_ = content;
+    auto block_format = [&](int first) {
+        QTextBlockFormat format;
+        format.setAlignment(alignment_at[static_cast<std::size_t>(first)]);
+        return format;
+    };
+
+    // The whole document is built in one pass, text and formats together,
+    // on a document that no view lays out yet: formatting the shown text run
+    // by run made Qt lay it out again after every run.
+    auto* built = new QTextDocument(this);
+    built->setUndoRedoEnabled(false);
+    built->setDocumentMargin(2 * stage.scale);
+    built->setDefaultFont(stage.to_view(to_qfont(base)));
+    QTextCursor cursor(built);
+    cursor.beginEditBlock();
+    cursor.setBlockFormat(block_format(0));
+    // A long document repeats a few formats: each is made once.
+    std::vector<std::pair<CharFormat, QTextCharFormat>> made;
+    auto char_format = [&](const CharFormat& f) {
+        for (const auto& [key, format] : made)
+            if (key == f) return format;
+        QTextCharFormat format;
+        if (f != CharFormat {} || base.bold || base.underline) {
+            std::string family = base.name;
+            if (f.font >= 0 && f.font < static_cast<int>(content.fonts.size()))
+                family = content.fonts[static_cast<std::size_t>(f.font)];
+            const double points = f.half_points > 0 ? f.half_points / 2.0 : base.size;
+            format.setFont(stage.to_view(to_qfont(family, points, f.bold || base.bold, f.italic,
+                                                  f.underline || base.underline)));
+            format.setForeground(f.color >= 0 ? to_qcolor(f.color) : QColor(Qt::black));
+        }
+        if (made.size() < 64) made.emplace_back(f, format);
+        return format;
+    };
+    for (const RichText::Run& run : runs) {
+        const QTextCharFormat format = char_format(run.format);
+        const int to = document_position(run.start + run.length);
+        for (int from = document_position(run.start); from < to;) {
+            const auto line_end = doc.text.indexOf(QLatin1Char('\n'), from);
+            const int piece_end = line_end < 0 || line_end >= to ? to : static_cast<int>(line_end);
+            if (piece_end > from) cursor.insertText(doc.text.mid(from, piece_end - from), format);
+            if (piece_end == to) break;
+            cursor.insertBlock(block_format(piece_end + 1), format);
+            from = piece_end + 1;
+        }
+    }
+    cursor.endEditBlock();
+
+    // The view deletes a document of its own that it replaces.
+    setDocument(built);
+    shown_serial_ = box_.content_serial();
     filled_ = true;
     // New text starts at its top, as the box shows it after being filled.
     setTextCursor(QTextCursor(document()));
@@ -152,17 +174,20 @@ void RichTextView::place_caret() {
 void RichTextView::sync() {
     if (box_.right_margin() > 0) {
         setLineWrapMode(QTextEdit::FixedPixelWidth);
-        setLineWrapColumnOrWidth(box_.right_margin());
+        setLineWrapColumnOrWidth(stage_of(*this).to_view(box_.right_margin()));
     } else {
         setLineWrapMode(QTextEdit::WidgetWidth);
     }
     QPalette p = palette();
     p.setColor(QPalette::Base, to_qcolor(box_.back_color()));
     setPalette(p);
-    if (!filled_ || !same_text(shown_, box_.content()) ||
-        document()->defaultFont() != to_qfont(box_.font()))
+    // A hidden box (the help window's three other pages) is filled once it
+    // is shown.
+    if (box_.visible() &&
+        (!filled_ || shown_serial_ != box_.content_serial() ||
+         document()->defaultFont() != stage_of(*this).to_view(to_qfont(box_.font()))))
         fill();
-    if (box_.caret_serial() != shown_caret_serial_) {
+    if (filled_ && box_.caret_serial() != shown_caret_serial_) {
         shown_caret_serial_ = box_.caret_serial();
         place_caret();
     }

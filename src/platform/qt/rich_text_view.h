@@ -38,7 +38,7 @@ class RichTextView : public QTextEdit {
     void place_caret();
 
     RichTextBox& box_;
-    RichText shown_;
+    std::uint64_t shown_serial_ = 0;
     bool filled_ = false;
     std::uint64_t shown_caret_serial_ = 0;
     bool scroll_when_shown_ = false;

@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/qt/canvas.h"
 #include "platform/qt/event_sink.h"
 #include "platform/qt/form_geometry.h"
 #include "platform/qt/picture_cache.h"
@@ -27,14 +28,16 @@ void set_colors(QWidget& widget, QPalette::ColorRole back_role, int back,
 } // namespace
 
 void sync_common(QWidget& widget, const Control& control, PictureCache* pictures) {
-    QRect rect = control_rect(control);
+    const Stage& stage = stage_of(widget);
+    QRect rect = stage.to_view(control_rect(control));
     rect.setSize(rect.size().expandedTo(QSize(0, 0)));
     if (widget.geometry() != rect) widget.setGeometry(rect);
     widget.setEnabled(control.enabled());
     const QString tip = to_qstring(control.tool_tip());
     if (widget.toolTip() != tip) widget.setToolTip(tip);
     if (pictures && control.mouse_pointer() == pointer_custom)
-        widget.setCursor(pictures->hand_cursor(control.form().hand_picture()));
+        widget.setCursor(pictures->hand_cursor(control.form().hand_picture(), stage.scale,
+                                               widget.devicePixelRatioF()));
     else if (control.mouse_pointer() == pointer_no_drop)
         widget.setCursor(Qt::ForbiddenCursor);
     else
@@ -53,7 +56,7 @@ ButtonView::ButtonView(CommandButton& button, const ViewLink& link, PictureCache
 void ButtonView::sync() {
     QString caption = to_qstring(button_.caption());
     if (text() != caption) setText(caption);
-    setFont(to_qfont(button_.font()));
+    setFont(stage_of(*this).to_view(to_qfont(button_.font())));
     set_colors(*this, QPalette::Button, button_.back_color(), QPalette::ButtonText,
                button_.fore_color());
     sync_common(*this, button_, &pictures_);
@@ -71,7 +74,7 @@ void TextBoxView::sync() {
     // Only a text that differs is put back, so the caret stays where the
     // player is typing.
     if (from_qstring(text()) != box_.text()) setText(to_qstring(box_.text()));
-    setFont(to_qfont(box_.font()));
+    setFont(stage_of(*this).to_view(to_qfont(box_.font())));
     set_colors(*this, QPalette::Base, box_.back_color(), QPalette::Text, box_.fore_color());
     sync_common(*this, box_, nullptr);
 }
@@ -119,7 +122,7 @@ void ListBoxView::sync() {
         setCurrentRow(box_.list_index());
         if (box_.list_index() < 0) clearSelection();
     }
-    setFont(to_qfont(box_.font()));
+    setFont(stage_of(*this).to_view(to_qfont(box_.font())));
     set_colors(*this, QPalette::Base, box_.back_color(), QPalette::Text, box_.fore_color());
     sync_common(*this, box_, nullptr);
 }
