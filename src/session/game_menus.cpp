@@ -93,7 +93,7 @@ void GameMenus::build(std::function<void()> reset_game) {
         sound_menu_[static_cast<unsigned>(j)] = &item;
     }
     add_display_entries(form_, settings);
-    // Reading aloud has a switch of its own, after the sound cues.
+    // Reading aloud has a switch of its own, after the other settings.
     speech_menu_ = &form_.add_menu("read_aloud_menu", -1, "Read Aloud", &settings);
     speech_menu_->on_click = [this] { switch_speech(); };
 

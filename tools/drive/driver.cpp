@@ -476,6 +476,12 @@ std::string Driver::sounds_command(const std::string&, const std::string&) {
     return *w.find("s");
 }
 
+std::string Driver::spoken_command(const std::string&, const std::string&) {
+    JsonObjectWriter w;
+    w.write("s", host_.take_spoken());
+    return *w.find("s");
+}
+
 std::string Driver::beeps_command(const std::string&, const std::string&) {
     return std::to_string(host_.take_beeps());
 }

@@ -55,6 +55,7 @@ class Driver {
     std::string answer_command(const std::string& verb, const std::string& rest);
     std::string messages_command(const std::string& verb, const std::string& rest);
     std::string sounds_command(const std::string& verb, const std::string& rest);
+    std::string spoken_command(const std::string& verb, const std::string& rest);
     std::string beeps_command(const std::string& verb, const std::string& rest);
     std::string ended_command(const std::string& verb, const std::string& rest);
     std::string shot_command(const std::string& verb, const std::string& rest);
