@@ -287,12 +287,6 @@ std::string Driver::execute(const std::string& raw) {
     }
 }
 
-std::string Driver::spoken_command(const std::string&, const std::string&) {
-    JsonObjectWriter w;
-    w.write("s", host_.take_spoken());
-    return *w.find("s");
-}
-
 std::string Driver::keydown_command(const std::string&, const std::string& rest) {
     return cosmo::keydown_command(*desktop_, rest);
 }

@@ -46,7 +46,6 @@ class Driver {
     std::string dump_command(const std::string& verb, const std::string& rest);
     std::string click_command(const std::string& verb, const std::string& rest);
     std::string key_command(const std::string& verb, const std::string& rest);
-    std::string spoken_command(const std::string& verb, const std::string& rest);
     std::string keydown_command(const std::string& verb, const std::string& rest);
     std::string type_command(const std::string& verb, const std::string& rest);
     std::string select_command(const std::string& verb, const std::string& rest);
