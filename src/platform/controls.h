@@ -123,6 +123,12 @@ class Control {
     // serves as a background).
     bool tab_stop() const { return tab_stop_; }
     void set_tab_stop(bool stop) { tab_stop_ = stop; }
+    // True for a windowed control that helps beside the game (a speaker
+    // button, the summary's progress and review buttons): the pointer and
+    // screen readers reach it, but it is outside the focus order and never
+    // takes the focus when its window shows, so the game's keys work as before.
+    bool late_stop() const { return late_stop_; }
+    void set_late_stop(bool late) { late_stop_ = late; }
     // Tells a screen reader whether the card is the one picked; unset for
     // controls that are never picked.
     std::function<bool()> is_chosen;
@@ -154,6 +160,7 @@ class Control {
     int z_ = 0;
     Control* focus_partner_ = nullptr;
     bool tab_stop_ = true;
+    bool late_stop_ = false;
 };
 
 // Shared by the controls that show text in a font and colours.

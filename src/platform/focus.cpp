@@ -76,7 +76,9 @@ std::vector<Control*> focus_order(const Form& form, const Control* keep) {
         Control& c = *owned;
         if (!counts(c)) continue;
         if (is_windowed_kind(c.kind())) {
-            windowed.push_back(&c);
+            // An aid button is reached by the pointer and by screen readers,
+            // not by Tab: the game's own keys keep their order.
+            if (!c.late_stop() || &c == keep) windowed.push_back(&c);
             continue;
         }
         if (c.kind() != ControlKind::label && c.kind() != ControlKind::image) continue;

@@ -40,8 +40,9 @@ void Form::show() {
         // first windowed control; a board without one waits for Tab.
         if (!focused()) {
             auto order = focus_order(*this);
-            auto first = std::find_if(order.begin(), order.end(),
-                                      [](const Control* c) { return is_windowed_stop(*c); });
+            auto first = std::find_if(order.begin(), order.end(), [](const Control* c) {
+                return is_windowed_stop(*c) && !c->late_stop();
+            });
             if (first != order.end()) focus_ = *first;
         }
         changed();

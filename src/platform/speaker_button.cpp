@@ -15,6 +15,7 @@ void SpeakerButton::build(Form& form, const std::string& name, int left, int top
     button_->set_caption(caption_);
     button_->set_font(Font {"Arial", 9, true, false});
     button_->set_mouse_pointer(pointer_custom);
+    button_->set_late_stop(true);
     button_->hide();
     button_->on_click = [this] { press(); };
 }

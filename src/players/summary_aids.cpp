@@ -75,6 +75,8 @@ void SummaryAids::build(Form& form) {
     review_command_ = &button(form, "review_mistakes_command", "Review my mistakes",
                               window_inside_width - 8 - strip_button_width, strip_top,
                               strip_button_width, strip_height);
+    chart_command_->set_late_stop(true);
+    review_command_->set_late_stop(true);
     review_command_->on_click = [this] { open_review(); };
 
     panel_ = &form.add_shape("aid_panel");
