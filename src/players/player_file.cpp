@@ -285,5 +285,4 @@ std::vector<int> scores_for(const std::string& name, int level, int subject,
     return scores;
 }
 
-
 } // namespace cosmo
