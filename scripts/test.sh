@@ -7,8 +7,10 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
-# Compiles are cached between runs on one machine; the first run builds everything.
+# Compiles are cached between runs on one machine, whatever folder the checkout is in; the first
+# run builds everything.
 launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 
 # The folders of src must include each other one way only.
 python3 scripts/check_layers.py
