@@ -19,12 +19,21 @@ QString installed_content_relative_path() {
     return QStringLiteral("../share/") + QStringLiteral(COSMOLARK_APP_ID);
 }
 
-QString locate_module(const QString& program_folder, const QString& file_name) {
+QFunctionPointer load_module_entry(QLibrary& module, const QString& program_folder,
+                                   const char* name, const char* entry, QString& error) {
     const QDir program(program_folder);
-    const QString beside = program.filePath(file_name);
-    if (QFileInfo::exists(beside)) return beside;
-    return QDir::cleanPath(program.filePath(QStringLiteral("../lib/") +
-                                            QStringLiteral(COSMOLARK_APP_ID) + "/" + file_name));
+    // QLibrary adds the platform's prefix and suffix to the base name itself.
+    const QString places[] = {
+        program.filePath(QLatin1String(name)),
+        QDir::cleanPath(program.filePath(QStringLiteral("../lib/") +
+                                         QStringLiteral(COSMOLARK_APP_ID) + "/" + name)),
+    };
+    for (const QString& place : places) {
+        module.setFileName(place);
+        if (QFunctionPointer function = module.resolve(entry)) return function;
+        error = module.errorString();
+    }
+    return nullptr;
 }
 
 std::optional<InstallLayout> find_install_layout(const QString& program_folder,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLibrary>
 #include <QString>
 
 #include <optional>
@@ -33,8 +34,11 @@ std::optional<InstallLayout> find_install_layout(const QString& program_folder,
 // The installed content folder relative to the program's folder.
 QString installed_content_relative_path();
 
-// The path of a module the game loads at run time (the sound output): beside the program in a
-// build folder or a portable copy, under ../lib/<app id>/ when installed.
-QString locate_module(const QString& program_folder, const QString& file_name);
+// Loads a module the game opens at run time (sound, speech) and returns its entry point: the
+// module sits beside the program in a build folder or a portable copy, under ../lib/<app id>/
+// when installed. `name` is the module's base name, as QLibrary takes it. nullptr, with the
+// reason in `error`, when no copy loads.
+QFunctionPointer load_module_entry(QLibrary& module, const QString& program_folder,
+                                   const char* name, const char* entry, QString& error);
 
 } // namespace cosmo

@@ -20,12 +20,13 @@ SoundPlayer::~SoundPlayer() = default;
 SoundOutput* SoundPlayer::output() {
     if (output_ || tried_) return output_.get();
     tried_ = true;
-    module_.setFileName(
-        locate_module(QCoreApplication::applicationDirPath(), QLatin1String(sound_module_name)));
-    auto create = reinterpret_cast<CreateSoundOutput>(module_.resolve(sound_module_entry));
+    QString error;
+    auto create = reinterpret_cast<CreateSoundOutput>(
+        load_module_entry(module_, QCoreApplication::applicationDirPath(), sound_module_name,
+                          sound_module_entry, error));
     if (!create) {
         // The game plays on without its cues.
-        std::fprintf(stderr, "cosmolark: no sound: %s\n", qPrintable(module_.errorString()));
+        std::fprintf(stderr, "cosmolark: no sound: %s\n", qPrintable(error));
         return nullptr;
     }
     output_.reset(create());

@@ -19,12 +19,13 @@ SpeechPlayer::~SpeechPlayer() = default;
 SpeechOutput* SpeechPlayer::output() {
     if (output_ || tried_) return output_.get();
     tried_ = true;
-    module_.setFileName(
-        locate_module(QCoreApplication::applicationDirPath(), QLatin1String(speech_module_name)));
-    auto create = reinterpret_cast<CreateSpeechOutput>(module_.resolve(speech_module_entry));
+    QString error;
+    auto create = reinterpret_cast<CreateSpeechOutput>(
+        load_module_entry(module_, QCoreApplication::applicationDirPath(), speech_module_name,
+                          speech_module_entry, error));
     if (!create) {
         // The game goes on with its speaker buttons disabled.
-        std::fprintf(stderr, "cosmolark: no speech: %s\n", qPrintable(module_.errorString()));
+        std::fprintf(stderr, "cosmolark: no speech: %s\n", qPrintable(error));
         return nullptr;
     }
     output_.reset(create());
