@@ -111,6 +111,7 @@ void FormWindow::resume() {
         if (view.timer) view.timer->deleteLater();
     }
     views_.clear();
+    ++link_.generation;
     shown_focus_ = nullptr;
     if (menu_bar_) {
         menus_.reset();
@@ -315,13 +316,14 @@ void FormWindow::sync_timer(Timer& timer, View& view) {
     if (!view.timer) {
         view.timer = new QTimer(this);
         View* v = &view;
-        connect(view.timer, &QTimer::timeout, this, [this, &timer, v] {
+        connect(view.timer, &QTimer::timeout, this, [this, &timer, v, ticket = ViewTicket(link_)] {
             // A tick never interrupts the same timer's tick, and timers hold
-            // still while a message box waits.
-            if (!link_.live() || v->ticking || !link_.sink->accepts_ticks()) return;
+            // still while a message box waits. A tick that reloads the
+            // window takes this view with it: it is not touched after that.
+            if (!ticket.live() || v->ticking || !link_.sink->accepts_ticks()) return;
             v->ticking = true;
-            link_.dispatch([&timer] { timer.tick(); });
-            v->ticking = false;
+            ticket.dispatch([&timer] { timer.tick(); });
+            if (ticket.live()) v->ticking = false;
         });
     }
     if (view.arm_serial != timer.arm_serial() || !view.timer->isActive() ||

@@ -57,9 +57,13 @@ void MenuBarView::connect_entry(MenuItem& item, const Entry& entry) {
         return;
     }
     QObject::connect(entry.action, &QAction::triggered, entry.action, [this, &item] {
-        link_.dispatch([&item] { item.click(); });
-        // The check mark is the game's to set: undo the toolkit's own toggle.
-        if (link_.live()) sync(item);
+        if (!link_.live()) return;
+        // The check mark is the game's to set: undo the toolkit's own toggle
+        // first, for the click may unload or reload this window, and this
+        // view and the item go with it. Nothing here is used after the click.
+        sync(item);
+        const ViewTicket ticket = link_;
+        ticket.dispatch([&item] { item.click(); });
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/qt/event_sink.h"
+
 #include <unordered_map>
 
 class QAction;
@@ -10,7 +12,6 @@ namespace cosmo {
 
 class Form;
 class MenuItem;
-struct ViewLink;
 
 // The window's menu bar, built from its menu items: an item without a parent
 // is a title on the bar, its children (in the order they were made) are its
@@ -32,7 +33,7 @@ class MenuBarView {
     void connect_entry(MenuItem& item, const Entry& entry);
 
     QMenuBar& bar_;
-    const ViewLink& link_;
+    ViewTicket link_;
     std::unordered_map<const MenuItem*, Entry> entries_;
 };
 

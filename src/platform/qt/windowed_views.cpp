@@ -49,8 +49,9 @@ ButtonView::ButtonView(CommandButton& button, const ViewLink& link, PictureCache
                        QWidget* parent)
     : QPushButton(parent), button_ {button}, pictures_ {pictures} {
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this,
-            [&button, &link] { link.dispatch([&button] { button.click(); }); });
+    connect(this, &QPushButton::clicked, this, [&button, ticket = ViewTicket(link)] {
+        ticket.dispatch([&button] { button.click(); });
+    });
 }
 
 void ButtonView::sync() {
@@ -68,6 +69,7 @@ TextBoxView::TextBoxView(TextBox& box, const ViewLink& link, QWidget* parent)
     // Typed text, and text that assistive tools put in, reach the game; the
     // text the game itself shows does not come back as a change.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!link_.live()) return; // a key that reloaded the window types on into nothing
         std::string value = from_qstring(text);
         if (value == box_.text()) return;
         link_.dispatch([this, value] { box_.set_text(value); });
@@ -102,6 +104,7 @@ ListBoxView::ListBoxView(ListBox& box, const ViewLink& link, QWidget* parent)
     // The player's choice, by mouse or by arrow keys, selects the entry and
     // clicks the list; a current row without a selection is no choice.
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!link_.live()) return;
         const QList<QListWidgetItem*> chosen = selectedItems();
         int index = chosen.isEmpty() ? -1 : row(chosen.front());
         if (index == box_.list_index()) return;

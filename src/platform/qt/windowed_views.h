@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/qt/event_sink.h"
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,7 +16,6 @@ class Control;
 class ListBox;
 class PictureCache;
 class TextBox;
-struct ViewLink;
 
 // The controls that are real widgets. Each view shows its control and turns
 // what the player does with it into events of the game; `sync` applies the
@@ -42,7 +43,7 @@ class TextBoxView : public QLineEdit {
 
   private:
     TextBox& box_;
-    const ViewLink& link_;
+    ViewTicket link_;
 };
 
 class ListBoxView : public QListWidget {
@@ -56,7 +57,7 @@ class ListBoxView : public QListWidget {
 
   private:
     ListBox& box_;
-    const ViewLink& link_;
+    ViewTicket link_;
     std::vector<std::string> shown_items_;
 };
 

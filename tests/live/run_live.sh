@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Runs a command as on a real desktop: a private X server (Xvfb) with a window
+# manager (openbox), a private home, and Qt's X11 platform.
+#
+# Usage: run_live.sh [--log FILE] COMMAND...
+# With --log, the command writes its steps to FILE; if the command fails, the
+# last steps are printed, so that a crash or a sanitizer report names the step
+# that caused it.
+# Exits 77 (skipped) only where the machine lacks Xvfb or openbox; a server or
+# window manager that fails to start is a failure.
+set -uo pipefail
+
+log=
+if [ "${1:-}" = --log ]; then
+    log=$2
+    shift 2
+fi
+for tool in Xvfb openbox xprop; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+server=
+manager=
+cleanup() {
+    [ -n "$manager" ] && kill "$manager" 2>/dev/null
+    [ -n "$server" ] && kill "$server" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 3>"$work/display" &
+server=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+    echo "FAILED: Xvfb did not start"
+    cat "$work/xvfb.log"
+    exit 1
+fi
+export DISPLAY=":$(head -n1 "$work/display")"
+
+mkdir -p "$work/home"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+manager=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+done
+if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+    echo "FAILED: the window manager (openbox) did not start"
+    cat "$work/openbox.log"
+    exit 1
+fi
+
+export QT_QPA_PLATFORM=xcb
+"$@"
+status=$?
+if [ "$status" -ne 0 ] && [ -n "$log" ] && [ -f "$log" ]; then
+    echo "FAILED with exit code $status; the last steps taken:"
+    tail -n 40 "$log"
+    echo "The whole log: $log"
+fi
+exit "$status"
