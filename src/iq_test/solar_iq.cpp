@@ -70,8 +70,9 @@ void SolarIq::on_load() {
 
     lay_out_grid();
 
-    // A test that was left past its last question starts again.
-    if (test_.question_number >= iq_question_count) reset_test();
+    // A test entered afresh, or left past its last question, starts again.
+    if (s.new_game || test_.question_number >= iq_question_count) reset_test();
+    s.new_game = false;
     test_.question_number += 1;
     if (test_.question_number == 1) {
         // A new test: the mistakes of the one before are gone.

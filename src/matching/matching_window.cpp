@@ -126,6 +126,8 @@ void MatchingWindow::show_round_status() {
 
 void MatchingWindow::start_game_at_first_round() {
     ProgramState& s = state();
+    if (s.new_game) reset_game_from_menu();
+    s.new_game = false;
     if (s.round_number != 1) return;
     // A new game. The total is cleared here as well, so that a game abandoned
     // without the menus never leaks into the next one.

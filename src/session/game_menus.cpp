@@ -128,16 +128,13 @@ void GameMenus::set_check_marks() {
 void GameMenus::choose_level(int index) {
     ProgramState& s = session_.state;
     s.current_level = index - 1;
-    s.round_number = 0;
     if (reset_game_) reset_game_();
     hand_over_to_level_window(session_, form_);
 }
 
 void GameMenus::choose_subject(int index) {
-    ProgramState& s = session_.state;
-    s.round_number = 0;
     if (reset_game_) reset_game_();
-    s.current_subject = index;
+    session_.state.current_subject = index;
     // From the IQ test or the study level this reloads the same window, as
     // their level is the one kept.
     hand_over_to_level_window(session_, form_);

@@ -21,7 +21,15 @@ Form& window_for_level(Session& session, int level) {
     }
 }
 
+void start_new_game(Session& session) {
+    ProgramState& s = session.state;
+    s.round_number = 0;
+    s.subject_used.fill(0);
+    s.new_game = true;
+}
+
 void load_window_for_level(Session& session, int level) {
+    start_new_game(session);
     window_for_level(session, level).load();
 }
 

@@ -9,7 +9,12 @@ class Form;
 // 4 5 7 window A. Any other level falls back to window B.
 Form& window_for_level(Session& session, int level);
 
-// Loads the window of a level; activity windows show themselves when they load.
+// Forgets the round, the subjects used and any game or test under way, so
+// that the next window of play starts at its first round.
+void start_new_game(Session& session);
+
+// Starts a new game and loads the window of a level; activity windows show
+// themselves when they load.
 void load_window_for_level(Session& session, int level);
 
 // A window hands over: leaving_by_program = -1, the window unloads itself, and

@@ -21,6 +21,11 @@ struct ProgramState {
     std::string subject_area_title;
     int game_type = 1;
     int round_number = 0;
+    // Set when a window of play is entered from elsewhere (the main menu, the
+    // sign-in, a menu, the summary): the window starts its game or test at
+    // the beginning and clears it. A window that reloads itself for its next
+    // round or question leaves it alone.
+    bool new_game = false;
     std::array<int, 61> subject_used {};
     std::array<int, 61> chosen_item {};
     int game_score = 0;

@@ -55,6 +55,7 @@ void SolarezStudy::on_load() {
 
     // The counter is shared with the games: one left beyond the last page
     // (or never reset) starts the area over at page 1.
+    s.new_game = false;
     s.round_number = study_page_in_range(s.round_number + 1, page_.count);
     page_.number = s.round_number;
     c_.Problem_number_label->set_caption(study_page_caption(page_.number, page_.count));
