@@ -9,7 +9,10 @@ packages=(
     fonts-liberation2 fonts-liberation fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
-    xvfb
+    # A real desktop for the tests that play the real program: an X server, a
+    # window manager, the accessibility bus that screen readers use, and the
+    # tools that check them.
+    xvfb openbox x11-utils dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream lintian python3
 )
 missing=()

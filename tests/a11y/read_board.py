@@ -8,8 +8,15 @@ them), then lists the board's cards over AT-SPI and checks their names: six
 cards, three subjects, each named on its picture card and on its clue card.
 
 Usage: read_board.py BUILD_DIR
-Exits 0 when the cards are read, 1 when they are not, and 77 (skipped) when
-this machine lacks something the test needs (Xvfb, D-Bus, AT-SPI, pyatspi).
+Exits 0 when the cards are read, 1 when they are not, and 77 (skipped) only
+when this machine lacks something the test needs (Xvfb, D-Bus, AT-SPI,
+pyatspi; scripts/setup.sh installs them all). An X server or an accessibility
+bus that is installed but does not start is a failure.
+
+The accessibility bus is started and asked for its address before the game
+starts: a program whose toolkit finds no bus at start never joins it later,
+and a bus started on demand by the program's own first call could come too
+late on a busy machine (the test then read no program at all).
 """
 import os
 import shutil
@@ -28,9 +35,23 @@ def skip(reason):
     sys.exit(SKIP)
 
 
+def fail(reason):
+    print("FAILED: " + reason)
+    sys.exit(1)
+
+
+def accessibility_bus_address():
+    """Asks the session bus for the accessibility bus, starting it if needed."""
+    reply = subprocess.run(
+        ["dbus-send", "--session", "--print-reply", "--reply-timeout=5000",
+         "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+        capture_output=True, text=True, timeout=10)
+    return reply.stdout if reply.returncode == 0 and "unix:" in reply.stdout else None
+
+
 def outside(build_dir):
     """Checks what the test needs, then runs itself in a private D-Bus session."""
-    for tool in ("Xvfb", "dbus-run-session"):
+    for tool in ("Xvfb", "dbus-run-session", "dbus-send"):
         if not shutil.which(tool):
             skip(tool + " is not installed")
     if not os.path.exists("/usr/share/dbus-1/services/org.a11y.Bus.service"):
@@ -61,11 +82,11 @@ def start_x_server():
     while not number.endswith(b"\n"):
         if time.monotonic() - started > 20:
             server.kill()
-            skip("Xvfb did not start")
+            fail("Xvfb did not start")
         chunk = os.read(read_end, 16)
         if not chunk:
             server.kill()
-            skip("Xvfb did not start")
+            fail("Xvfb did not start")
         number += chunk
     os.close(read_end)
     return server, ":" + number.decode().strip()
@@ -113,6 +134,7 @@ def inside(build_dir):
     server, display = start_x_server()
     game = None
     try:
+        wait_for("the accessibility bus", accessibility_bus_address, 40)
         program = copy_program(build_dir, work)
         # A home of its own: nothing of the test reaches the real player's folders.
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
@@ -158,7 +180,7 @@ def inside(build_dir):
         except RuntimeError:
             if game.poll() is not None:
                 print(game.stderr.read().decode(errors="replace"))
-            skip("the program never appeared on the AT-SPI bus (no accessibility bridge here)")
+            raise
 
         # The title window hands over to sign-in by itself after its intro.
         field = wait_for("the name field", lambda: next(
