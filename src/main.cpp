@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -35,6 +36,19 @@ int cannot_start(const QString& message) {
     std::fprintf(stderr, "cosmolark: %s\n", qPrintable(message));
     QMessageBox::critical(nullptr, QStringLiteral("Cosmolark"), message);
     return 1;
+}
+
+// While the application starts, Qt's platform messages are held back: when no
+// window system can be reached Qt would print several lines and abort. The
+// player gets one line instead, and the exit code the manual page gives.
+void no_display_handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "cosmolark: cannot open a window: no display could be reached "
+                             "(set DISPLAY or WAYLAND_DISPLAY to a running desktop)\n");
+        std::_Exit(1);
+    }
+    const bool platform = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
+    if (!platform) std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
 
 } // namespace
@@ -75,7 +89,9 @@ int main(int argc, char** argv) {
     }
 
     cosmo::FontPreload fonts;
+    const QtMessageHandler qt_messages = qInstallMessageHandler(no_display_handler);
     QApplication application(argc, argv);
+    qInstallMessageHandler(qt_messages);
     QGuiApplication::setDesktopFileName(QStringLiteral(COSMOLARK_APP_ID));
     // The game decides when it ends: closing its last window ends it, a
     // hidden window that is still loaded keeps it running.

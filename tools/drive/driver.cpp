@@ -128,11 +128,36 @@ std::string default_content_dir() {
     return (exe.parent_path() / "content").string();
 }
 
+const char* driver_usage() {
+    return "usage: cosmolark-drive [--dir DIR] [--time HH:MM:SS] [--date MM-DD-YYYY]\n"
+           "                       [--seed N] [--screen WxH] [--answer CODE]... [--lang CODE]\n"
+           "       cosmolark-drive --help\n"
+           "\n"
+           "Runs the whole game on the headless host and reads commands from standard\n"
+           "input, one a line, answering each with one line.\n"
+           "\n"
+           "  --dir DIR         the working folder (content files, the player file)\n"
+           "  --time HH:MM:SS   the virtual clock at start (default 10:00:00)\n"
+           "  --date MM-DD-YYYY today's date as the game writes it (default 01-15-2027)\n"
+           "  --seed N          mixed into every reseed of the random generator (default 1)\n"
+           "  --screen WxH      the screen size in pixels (default 800x600)\n"
+           "  --answer CODE     an answer for a message box that start-up shows (repeatable)\n"
+           "  --lang CODE       the game's language (en)\n"
+           "  --help            prints this text and exits\n"
+           "\n"
+           "Commands: forms, get, dump, click, dblclick, key, keydown, type, select, menu,\n"
+           "close, advance, answer, messages, sounds, beeps, spoken, ended, shot, quit.\n";
+}
+
 std::optional<DriverOptions> parse_driver_options(const std::vector<std::string>& args,
                                                   std::string& error) {
     DriverOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "--help") {
+            options.help = true;
+            return options;
+        }
         if (i + 1 >= args.size()) {
             error = "missing value after " + arg;
             return std::nullopt;
@@ -174,6 +199,11 @@ std::optional<DriverOptions> parse_driver_options(const std::vector<std::string>
                 return std::nullopt;
             }
             options.answers.push_back(static_cast<int>(number));
+        } else if (arg == "--lang") {
+            if (value != "en") {
+                error = "--lang: the game speaks only en (English)";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + arg;
             return std::nullopt;

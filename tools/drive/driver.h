@@ -18,7 +18,11 @@ struct DriverOptions {
     std::string dir; // empty: the content folder beside the executable
     HeadlessHost::Options host;
     std::vector<int> answers;
+    bool help = false; // --help: print the usage and start nothing
 };
+
+// What --help prints.
+const char* driver_usage();
 
 // Parses the driver's command-line options; on a fault returns nothing and
 // sets error.

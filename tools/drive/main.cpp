@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
         std::cerr << "cosmolark-drive: " << error << "\n";
         return 2;
     }
+    if (options->help) {
+        std::cout << cosmo::driver_usage();
+        return 0;
+    }
     cosmo::Driver driver {std::move(*options)};
     if (!driver.start(error)) {
         std::cerr << "cosmolark-drive: " << error << "\n";
