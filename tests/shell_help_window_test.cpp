@@ -88,6 +88,24 @@ TEST(HelpWindow, ShowsTheChosenTopicAloneInItsBox) {
     }
 }
 
+// The closing tune follows the sound switch like every other cue: Off is quiet.
+TEST(HelpWindow, OkPlaysTheClosingTuneOnlyWithSoundOn) {
+    for (bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound on" : "sound off");
+        Game g;
+        g.app.state.set_sound(sound);
+        g.open_help(0);
+        g.host.take_sounds();
+        {
+            Desktop::EventScope scope {g.desktop};
+            g.app.definitions_form->find("ok_button")->click();
+        }
+        EXPECT_EQ(g.host.take_sounds(),
+                  sound ? std::vector<std::string> {"Musica.wav"} : std::vector<std::string> {});
+        EXPECT_FALSE(g.app.definitions_form->loaded());
+    }
+}
+
 TEST(HelpWindow, MissingDocumentShowsANoticeNamingIt) {
     Game game;
     fs::remove(game.dir / documents[2]);

@@ -75,8 +75,8 @@ void DefinitionsForm::on_load() {
 }
 
 void DefinitionsForm::ok_clicked() {
-    // The closing tune plays whatever the sound switch says.
-    play_musica_cue(desktop());
+    // Sound Off means no cue at all, the closing tune included.
+    if (state().sound_is_on()) play_musica_cue(desktop());
     unload();
 }
 
