@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -78,13 +77,15 @@ int main(int argc, char** argv) {
     QString player_file_choice = line.player_file;
     if (player_file_choice.isEmpty())
         player_file_choice = qEnvironmentVariable(cosmo::player_file_variable);
-    const std::optional<cosmo::InstallLayout> layout = cosmo::find_install_layout(
-        program_folder(argv[0]), player_file_choice, QDir::currentPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const std::optional<cosmo::InstallLayout> layout =
+        cosmo::find_install_layout(program_folder(argv[0]), player_file_choice, QDir::currentPath(),
+                                   cosmo::user_data_folder());
     if (line.help) {
         std::printf("%s", qPrintable(cosmo::command_line_help(
-                              layout ? QDir::toNativeSeparators(layout->player_file)
-                                     : QStringLiteral("(no content folder found)"))));
+                              layout && !layout->player_file.isEmpty()
+                                  ? QDir::toNativeSeparators(layout->player_file)
+                              : layout ? QStringLiteral("(none) ") + layout->player_file_problem
+                                       : QStringLiteral("(no content folder found)"))));
         return 0;
     }
 
@@ -109,7 +110,8 @@ int main(int argc, char** argv) {
     }
     // The player's data folder is made on the first start; if that fails the game itself says
     // that scores cannot be saved, and goes on.
-    QDir().mkpath(QFileInfo(layout->player_file).absolutePath());
+    if (!layout->player_file.isEmpty())
+        QDir().mkpath(QFileInfo(layout->player_file).absolutePath());
 
     cosmo::QtHost host;
     // The windows are scaled to fit the screen unless the player chose their
@@ -119,6 +121,13 @@ int main(int argc, char** argv) {
     host.attach(desktop);
     cosmo::App app {desktop};
     app.state.player_file = layout->player_file.toStdString();
+    if (!layout->player_file_problem.isEmpty()) {
+        // Said once, before play; the game then plays without keeping scores.
+        std::fprintf(stderr, "cosmolark: %s\n", qPrintable(layout->player_file_problem));
+        if (qEnvironmentVariableIntValue("COSMOLARK_EXIT_AFTER_FIRST_PAINT") != 1)
+            QMessageBox::warning(nullptr, QStringLiteral("Cosmolark"), layout->player_file_problem);
+        app.state.player_file_warning_shown = true;
+    }
 
     // For the start-up benchmark: report the time to the first painted window and stop.
     if (qEnvironmentVariableIntValue("COSMOLARK_EXIT_AFTER_FIRST_PAINT") == 1) {

@@ -174,9 +174,11 @@ std::string player_file_location(const std::string& player_file) {
 void GameMenus::show_about() {
     MessageBoxRequest about;
     about.title = "About Cosmolark";
+    const std::string& file = session_.state.player_file;
     about.prompt = std::string {"Cosmolark\r\n\r\nVersion "} + COSMOLARK_VERSION + "\r\n\r\n" +
-                   "Your scores are kept in:\r\n" +
-                   player_file_location(session_.state.player_file);
+                   (file.empty() ? std::string {"Your scores are not being saved: no folder for "
+                                                "them was found."}
+                                 : "Your scores are kept in:\r\n" + player_file_location(file));
     about.buttons = MessageButtons::ok;
     about.icon = MessageIcon::information;
     session_.desktop.message_box(about);

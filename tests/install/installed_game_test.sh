@@ -39,6 +39,15 @@ printf '"Test Kid","12-13-2026",1,1,66\r\n' >>"$player_file"
 output=$(start) || fail "the second start failed: $output"
 echo "$output" | grep -q '1 players known' || fail "the record was not read back: $output"
 
+# A relative XDG_DATA_HOME is ignored (it would resolve inside the content folder), and
+# without HOME the account's own home folder is used, as the XDG rule says.
+(cd "$prefix/share/$app_id" && XDG_DATA_HOME=relative start >/dev/null) ||
+    fail "a relative XDG_DATA_HOME stopped the game"
+output=$(env -u HOME XDG_DATA_HOME=relative PATH=$prefix/bin:$PATH cosmolark --help)
+account_home=$(getent passwd "$(id -u)" | cut -d: -f6)
+echo "$output" | grep -qF "$account_home/.local/share/$app_id/cosmolark.txt" ||
+    fail "without HOME the player file is not in the account's home: $output"
+
 [ "$before" = "$(fingerprint)" ] || fail "the game wrote into its installation"
 
 # The command line.

@@ -73,6 +73,50 @@ TEST(InstallLayout, AChosenPlayerFileWinsAndIsMadeAbsolute) {
     }
 }
 
+// The XDG rule: XDG_DATA_HOME only when absolute, then HOME, then the account's home; never a
+// relative folder, which would put scores wherever the game happens to run (its content).
+TEST(UserDataFolder, FollowsTheXdgRuleAndNeverAcceptsARelativeFolder) {
+    const QString id = QStringLiteral(COSMOLARK_APP_ID);
+    struct Case {
+        const char* xdg_data_home;
+        const char* home;
+        const char* account_home;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"/data/kid", "/home/kid", "/home/kid", "/data/kid/" + id},
+        {"", "/home/kid", "/home/other", "/home/kid/.local/share/" + id},
+        {"share", "/home/kid", "", "/home/kid/.local/share/" + id},
+        {"", "", "/home/kid", "/home/kid/.local/share/" + id},
+        {"./x", "relative", "/var/lib/kid", "/var/lib/kid/.local/share/" + id},
+        {"", "", "", ""},
+        {"x", "y", "z", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(user_data_folder(c.xdg_data_home, c.home, c.account_home), c.expected)
+            << c.xdg_data_home << " | " << c.home << " | " << c.account_home;
+}
+
+TEST(InstallLayout, NoPlaceForScoresIsSaidNeverGuessed) {
+    Tree tree;
+    tree.add_content(tree.installed());
+    // No data folder at all.
+    auto layout = find_install_layout(tree.program(), {}, "/", "");
+    ASSERT_TRUE(layout);
+    EXPECT_TRUE(layout->player_file.isEmpty());
+    EXPECT_TRUE(layout->player_file_problem.contains("HOME"));
+    // A chosen file inside the installed content is refused too.
+    layout = find_install_layout(tree.program(), tree.installed() + "/scores.txt", "/", "/x");
+    ASSERT_TRUE(layout);
+    EXPECT_TRUE(layout->player_file.isEmpty());
+    EXPECT_FALSE(layout->player_file_problem.isEmpty());
+    // A chosen file wins over a missing data folder.
+    layout = find_install_layout(tree.program(), "/srv/class/scores.txt", "/", "");
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->player_file, "/srv/class/scores.txt");
+    EXPECT_TRUE(layout->player_file_problem.isEmpty());
+}
+
 TEST(CommandLine, ReadsTheGamesOptionsAndLeavesQtsOwn) {
     struct Case {
         QStringList args;

@@ -18,14 +18,27 @@ namespace cosmo {
 //    data folder, and nothing is ever written into the installation.
 struct InstallLayout {
     QString content_folder;
-    QString player_file; // absolute path
+    QString player_file; // absolute path; empty when no place for it was found
     bool installed = false;
+    // Why there is no player file, in words the player can act on; empty when there is one.
+    QString player_file_problem;
 };
+
+// The player's own data folder for this program, by the XDG rule: $XDG_DATA_HOME when it is an
+// absolute path (a relative one is ignored), else .local/share in the home folder: $HOME when it
+// is absolute, else the account's home folder from the user database. Empty when none of them
+// gives an absolute folder.
+QString user_data_folder(const QString& xdg_data_home, const QString& home,
+                         const QString& account_home);
+// The same from this process's environment and account.
+QString user_data_folder();
 
 // The layout for a program that runs from program_folder. player_file_choice, when not empty,
 // names the player file instead (a class's shared folder); a relative name is taken relative to
 // start_folder, the folder the program was started from. user_data_folder is the player's own
-// data folder for this program. No layout when no content folder is found.
+// data folder for this program (see user_data_folder()); when it is empty in an installed
+// layout, or the player file would lie inside the installed content, the layout has no player
+// file and says why. No layout when no content folder is found.
 std::optional<InstallLayout> find_install_layout(const QString& program_folder,
                                                  const QString& player_file_choice,
                                                  const QString& start_folder,
