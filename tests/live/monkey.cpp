@@ -12,6 +12,7 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -236,7 +237,14 @@ void Monkey::type_text() {
     const QString text =
         QString::fromUtf8(texts[static_cast<std::size_t>(draw(static_cast<int>(texts.size())))]);
     log_(QStringLiteral("step %1: types \"%2\"").arg(done_).arg(text));
-    QTest::keyClicks(box, text);
+    // Typed as a keyboard with that layout gives it: each character's text,
+    // whether or not it has a key of its own.
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+    }
 }
 
 void Monkey::screen_reader_action() {

@@ -63,6 +63,8 @@ if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; the
 fi
 
 export QT_QPA_PLATFORM=xcb
+# In a sanitizer build, leaks of the system's libraries are not the game's.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 "$@"
 status=$?
 if [ "$status" -ne 0 ] && [ -n "$log" ] && [ -f "$log" ]; then
