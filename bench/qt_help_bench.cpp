@@ -77,8 +77,9 @@ std::string one_paragraph_rtf(std::size_t bytes, bool alternating) {
 }
 
 // Opening: the document read, the view filled, shown and painted once, which
-// is what the player waits for (Qt lays out the rest of a long document bit by
-// bit afterwards). With full_layout, the whole document is laid out as well.
+// is what the player waits for (the view puts the rest of a long document in
+// between events afterwards, and Qt lays it out bit by bit). With full_layout,
+// the whole document is put in and laid out as well.
 void open_page(benchmark::State& state, const std::string& rtf, bool full_layout) {
     cosmo::HeadlessHost host;
     cosmo::Desktop desktop(host);
@@ -93,8 +94,12 @@ void open_page(benchmark::State& state, const std::string& rtf, bool full_layout
         view.show();
         QApplication::processEvents();
         view.grab();
-        if (full_layout)
+        if (full_layout) {
+            // The rest of the text, as the view adds it between events.
+            while (view.filling())
+                QApplication::processEvents();
             benchmark::DoNotOptimize(view.document()->documentLayout()->documentSize());
+        }
     }
     state.SetBytesProcessed(state.iterations() * static_cast<long long>(rtf.size()));
 }
