@@ -2,8 +2,10 @@
 // formatted document and laying it out at the help window's width. Cases:
 // the four delivered documents (from data/ of the source tree, or the folder
 // named by COSMOLARK_CONTENT) and generated formatted documents of 1 and 5 MB
-// (a run of another format every few words, a paragraph every line).
-// Targets: a delivered document under 20 ms, 5 MB under 1 s.
+// (a run of another format every few words, a paragraph every line), and two
+// documents that are one long paragraph: 5 MB of plain words, and 800 KB whose
+// words alternate bold, italic and colour.
+// Targets: a delivered document under 20 ms, any document up to 5 MB under 1 s.
 //
 //   QT_QPA_PLATFORM=offscreen qt_help_bench
 #include "platform/controls.h"
@@ -60,9 +62,24 @@ std::string formatted_rtf(std::size_t bytes) {
     return rtf + "}";
 }
 
+// One paragraph of about `bytes` bytes: plain words, or words that take
+// bold, italic and a colour in turn.
+std::string one_paragraph_rtf(std::size_t bytes, bool alternating) {
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}"
+                      "{\\colortbl;\\red200\\green0\\blue0;}\r\n\\pard ";
+    static const char* const formats[] = {"{\\b ", "{\\i ", "{\\cf1 "};
+    for (int n = 0; rtf.size() < bytes; ++n) {
+        if (alternating) rtf += formats[n % 3];
+        rtf += "Saturn has rings of ice " + std::to_string(n);
+        rtf += alternating ? "} " : " ";
+    }
+    return rtf + "\\par}";
+}
+
 // Opening: the document read, the view filled, shown and painted once, which
-// is what the player waits for (Qt lays out the rest of a long document bit by
-// bit afterwards). With full_layout, the whole document is laid out as well.
+// is what the player waits for (the view puts the rest of a long document in
+// between events afterwards, and Qt lays it out bit by bit). With full_layout,
+// the whole document is put in and laid out as well.
 void open_page(benchmark::State& state, const std::string& rtf, bool full_layout) {
     cosmo::HeadlessHost host;
     cosmo::Desktop desktop(host);
@@ -77,8 +94,12 @@ void open_page(benchmark::State& state, const std::string& rtf, bool full_layout
         view.show();
         QApplication::processEvents();
         view.grab();
-        if (full_layout)
+        if (full_layout) {
+            // The rest of the text, as the view adds it between events.
+            while (view.filling())
+                QApplication::processEvents();
             benchmark::DoNotOptimize(view.document()->documentLayout()->documentSize());
+        }
     }
     state.SetBytesProcessed(state.iterations() * static_cast<long long>(rtf.size()));
 }
@@ -97,6 +118,14 @@ void generated(benchmark::State& state) {
               state.range(1) != 0);
 }
 
+// Arguments: kilobytes, and 1 for words alternating bold, italic and colour.
+void one_paragraph(benchmark::State& state) {
+    open_page(
+        state,
+        one_paragraph_rtf(static_cast<std::size_t>(state.range(0)) * 1000, state.range(1) != 0),
+        false);
+}
+
 BENCHMARK_CAPTURE(delivered, instructions, "Deccription of Cosmolark.rtf")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(delivered, scoring, "scoring for Cosmolark.rtf")->Unit(benchmark::kMillisecond);
@@ -109,6 +138,11 @@ BENCHMARK(generated)
     ->Args({5, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK(one_paragraph)
+    ->Args({5000, 0})
+    ->Args({800, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

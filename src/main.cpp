@@ -6,6 +6,7 @@
 #include "platform/qt/install_layout.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/stage_control.h"
+#include "platform/seqfile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,6 +56,9 @@ void no_display_handler(QtMsgType type, const QMessageLogContext& context, const
 int main(int argc, char** argv) {
     QElapsedTimer started;
     started.start();
+    // A file size limit (ulimit -f) makes a score's write fail, which the game reports and takes
+    // back, instead of ending the game.
+    cosmo::ignore_file_size_signal();
 
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

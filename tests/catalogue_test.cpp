@@ -1,10 +1,13 @@
 #include "content/catalogue.h"
 
+#include "platform/seqfile.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <optional>
+#include <string>
 
 namespace cosmo {
 namespace {
@@ -223,6 +226,9 @@ TEST(Catalogue, LoadsAFile) {
     EXPECT_EQ(c.item_texts[1][1], "A pull");
 }
 
+const std::string ends_cut =
+    "it is cut short (its last line holds data where a whole file ends with an empty line)";
+
 TEST(Catalogue, SaysWhatMakesALoadedFileUnusable) {
     // A whole catalogue of 38 subjects, each with one clue and its two extras.
     std::string whole;
@@ -246,6 +252,12 @@ TEST(Catalogue, SaysWhatMakesALoadedFileUnusable) {
          "subject 1 (MARS) has no clues"},
         {"a subject without a name", "$\r\n" + whole.substr(whole.find("0101")) + "\r\n",
          "subject 1 has no name"},
+        // Every subject still there, but the end is gone: the cut lands inside
+        // the last line, or right after a line end, or in the spare line.
+        {"end cut inside the last line", whole.substr(0, whole.size() - 3), ends_cut},
+        {"end cut after the last line end", whole, ends_cut},
+        {"end cut inside the spare line", whole + "\r", ""},
+        {"spare line of blanks", whole + "  \r\n", ""},
     };
     for (const Case& c : cases) {
         Catalogue catalogue;
@@ -253,6 +265,19 @@ TEST(Catalogue, SaysWhatMakesALoadedFileUnusable) {
         load_catalogue_text(catalogue, c.text);
         EXPECT_EQ(catalogue_fault(catalogue), c.fault) << c.what;
     }
+}
+
+TEST(Catalogue, TheDeliveredCatalogueWithItsLast200BytesGoneIsRefused) {
+    // As it is, the delivered catalogue is whole; with its end gone it still
+    // holds every subject, and only its missing spare line tells.
+    std::optional<std::string> text =
+        read_whole_file(std::string(COSMOLARK_SOURCE_DATA_DIR) + "/solar4z_numb.txt");
+    ASSERT_TRUE(text && text->size() > 200);
+    Catalogue whole = load(*text);
+    EXPECT_EQ(catalogue_fault(whole), "");
+    Catalogue cut = load(std::string_view(*text).substr(0, text->size() - 200));
+    EXPECT_EQ(cut.subjects_read, 38);
+    EXPECT_EQ(catalogue_fault(cut), ends_cut);
 }
 
 } // namespace

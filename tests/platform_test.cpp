@@ -1,6 +1,7 @@
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/headless/headless_host.h"
+#include "platform/text_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,44 @@ TEST(Controls, BringToFrontAndSendToBackReorderTheStack) {
     EXPECT_GT(f.form.label->z(), slow->z());
     f.form.label->send_to_back();
     EXPECT_LT(f.form.label->z(), slow->z());
+}
+
+TEST(TextBox, TakesAtMostItsLongestTextInCharacters) {
+    // Windows-1252 text counts bytes, UTF-8 text counts characters, and a cut
+    // never splits a UTF-8 character.
+    struct Case {
+        const char* what;
+        std::string typed;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"shorter", "Ann", "Ann"},
+        {"exactly five", "Ann L", "Ann L"},
+        {"longer", "Ann Lee", "Ann L"},
+        {"Windows-1252", "Zo\xeb Lee", "Zo\xeb L"},
+        {"UTF-8", "Zo\xc3\xab \xc3\x84\xc3\x84\xc3\x84", "Zo\xc3\xab \xc3\x84"},
+        {"four-byte character at the cut", "Ann \xf0\x9f\x8c\x9f!", "Ann \xf0\x9f\x8c\x9f"},
+    };
+    Fixture f;
+    f.form.show();
+    TextBox& box = f.form.add_text_box("name_textbox");
+    int changes = 0;
+    box.on_change = [&] { ++changes; };
+    box.set_max_length(5);
+    for (const Case& c : cases) {
+        box.set_text(c.typed);
+        EXPECT_EQ(box.text(), c.kept) << c.what;
+        EXPECT_LE(character_count(box.text()), 5u) << c.what;
+    }
+    // Text cut to what the box holds already changes nothing.
+    box.set_text("Ann Lee");
+    const int before = changes;
+    box.set_text("Ann Lo");
+    EXPECT_EQ(changes, before);
+    // Without a limit nothing is cut.
+    box.set_max_length(0);
+    box.set_text(std::string(500, 'A'));
+    EXPECT_EQ(box.text().size(), 500u);
 }
 
 TEST(RichTextBox, BoldSelectionAndCopyKeepCrLfPositions) {

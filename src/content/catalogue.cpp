@@ -15,6 +15,7 @@ constexpr int default_item_slots = 31;
 void reset_file_tables(Catalogue& c) {
     c.subjects_read = 0;
     c.item_lines_read = 0;
+    c.ends_in_data = false;
     c.subject_names.assign(default_subject_slots, std::string());
     c.subject_item_count.assign(default_subject_slots, 0);
     c.item_texts.assign(default_subject_slots, std::vector<std::string>(default_item_slots));
@@ -126,7 +127,12 @@ void load_catalogue_text(Catalogue& catalogue, std::string_view text, CatalogueL
         const std::size_t field_start = reader.position();
         SeqField field = reader.read_field();
         // The field read when the end is reached is dropped, whatever it holds.
-        if (reader.eof()) break;
+        // A whole catalogue ends with a spare line, so data there means that
+        // the file has lost its end.
+        if (reader.eof()) {
+            catalogue.ends_in_data = !field.text.empty();
+            break;
+        }
         std::string_view s = field.text;
         if (s.empty()) continue;
 
@@ -183,6 +189,9 @@ std::string catalogue_fault(const Catalogue& c) {
     if (c.subjects_read < c.subject_count)
         return "it holds " + std::to_string(c.subjects_read) + " subjects where the game needs " +
                std::to_string(c.subject_count);
+    if (c.ends_in_data)
+        return "it is cut short (its last line holds data where a whole file ends with an "
+               "empty line)";
     for (int n = 1; n <= c.subject_count; ++n) {
         const auto at = static_cast<std::size_t>(n);
         const std::string what = "subject " + std::to_string(n);

@@ -31,6 +31,9 @@ struct Catalogue {
     // What the file held: header lines and item lines read.
     int subjects_read = 0;
     int item_lines_read = 0;
+    // True when the file's last line, which the reader drops, held data: the
+    // file has lost its end (a whole catalogue ends with a spare line).
+    bool ends_in_data = false;
 };
 
 // Fixed subject categories and counts.
@@ -41,7 +44,8 @@ bool load_catalogue(Catalogue& catalogue, const std::string& file = "solar4z_num
 
 // What makes a loaded catalogue unusable for the game, in words that follow
 // "the content file ... is damaged: ", or empty when it can be used: it must
-// hold the fixed number of subjects, each with a name and at least one clue.
+// end with its spare line and hold the fixed number of subjects, each with a
+// name and at least one clue.
 std::string catalogue_fault(const Catalogue& catalogue);
 
 // Where the subjects and items of a catalogue text were found: 1-based line

@@ -4,7 +4,9 @@
 #include "platform/form.h"
 #include "platform/property_writer.h"
 #include "platform/rtf.h"
+#include "platform/text_encoding.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -181,10 +183,17 @@ TextBox::TextBox(Form& form, std::string name, int index)
 }
 
 void TextBox::set_text(std::string text) {
+    if (max_length_ > 0) text = first_characters(text, static_cast<std::size_t>(max_length_));
     if (text_ == text) return;
     text_ = std::move(text);
     changed();
     if (on_change) on_change();
+}
+
+void TextBox::set_max_length(int length) {
+    assign(max_length_, std::max(0, length));
+    if (max_length_ > 0 && character_count(text_) > static_cast<std::size_t>(max_length_))
+        set_text(text_);
 }
 
 void TextBox::describe(PropertyWriter& out) const {

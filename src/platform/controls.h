@@ -269,13 +269,19 @@ class TextBox : public TextControl {
   public:
     TextBox(Form& form, std::string name, int index);
     const std::string& text() const { return text_; }
-    // Replaces the text and fires the change event.
+    // Replaces the text and fires the change event. Text beyond max_length
+    // characters is cut off.
     void set_text(std::string text);
     std::function<void()> on_change;
     void describe(PropertyWriter& out) const override;
 
+    // The most characters (not bytes) the box takes; 0 for no limit.
+    int max_length() const { return max_length_; }
+    void set_max_length(int length);
+
   private:
     std::string text_;
+    int max_length_ = 0;
 };
 
 class ListBox : public TextControl {

@@ -1,8 +1,11 @@
 #include "platform/seqfile.h"
 
+#include "platform/regular_file.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -76,6 +79,33 @@ std::size_t skip_line_end(std::string_view text, std::size_t pos) {
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
+
+void set_fault(FileFault* out, FileFault fault) {
+    if (out) *out = fault;
+}
+
+// Opens a regular file for reading without waiting on a named pipe; null for
+// anything else, with the reason in fault.
+std::unique_ptr<std::FILE, FileCloser> open_for_reading(const std::string& path, LinkRule links,
+                                                        FileFault* fault) {
+#if COSMOLARK_HAS_POSIX_FILES
+    FileFault why = FileFault::none;
+    const int fd = open_regular_file(path, O_RDONLY, links, why);
+    set_fault(fault, why);
+    if (fd < 0) return nullptr;
+    std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "rb"));
+    if (!file) {
+        ::close(fd);
+        set_fault(fault, FileFault::cannot_open);
+    }
+    return file;
+#else
+    (void)links;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    set_fault(fault, file ? FileFault::none : FileFault::cannot_open);
+    return file;
+#endif
+}
 
 } // namespace
 
@@ -225,11 +255,13 @@ std::string format_record(std::initializer_list<SeqItem> items) {
 }
 
 std::optional<std::string> read_whole_file(const std::string& path) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    // Content may be installed as links to shared files; a folder, a device or
+    // a named pipe in a file's place is refused without waiting.
+    std::unique_ptr<std::FILE, FileCloser> file = open_for_reading(path, LinkRule::follow, nullptr);
     if (!file) return std::nullopt;
     std::error_code ec;
     auto size = std::filesystem::file_size(path, ec);
-    if (ec) return std::nullopt; // a folder or something else that is no file
+    if (ec) return std::nullopt;
     std::string text;
     text.resize(static_cast<std::size_t>(size));
     std::size_t got = std::fread(text.data(), 1, text.size(), file.get());
@@ -308,12 +340,12 @@ std::optional<FileText> hold_whole_file(const std::string& path) {
     // Plain reads into memory: a file that another program shortens or
     // replaces meanwhile gives the bytes read so far, never a fault, and the
     // same holds on network file systems, where a mapped file is unsafe.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    FileFault fault = FileFault::none;
+    const int fd = open_regular_file(path, O_RDONLY, LinkRule::refuse, fault);
     if (fd < 0) return std::nullopt;
     struct stat info {};
     // Room for the size seen now, and more if the file grows while it is read.
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        !held.reserve(static_cast<std::size_t>(info.st_size) + 1)) {
+    if (::fstat(fd, &info) != 0 || !held.reserve(static_cast<std::size_t>(info.st_size) + 1)) {
         ::close(fd);
         return std::nullopt;
     }
@@ -342,12 +374,9 @@ std::optional<FileText> hold_whole_file(const std::string& path) {
 }
 
 bool read_line_pieces(const std::string& path,
-                      const std::function<void(std::string_view, bool)>& piece) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+                      const std::function<void(std::string_view, bool)>& piece, FileFault* fault) {
+    std::unique_ptr<std::FILE, FileCloser> file = open_for_reading(path, LinkRule::refuse, fault);
     if (!file) return false;
-    std::error_code ec;
-    (void)std::filesystem::file_size(path, ec);
-    if (ec) return false; // a folder or something else that is no file
     constexpr std::size_t piece_size = 1 << 20;
     std::string buffer(piece_size, '\0');
     std::size_t held = 0; // bytes of a line not finished by the last piece
@@ -369,7 +398,10 @@ bool read_line_pieces(const std::string& path,
         held -= end + 1;
         std::memmove(buffer.data(), buffer.data() + end + 1, held);
     }
-    if (std::ferror(file.get())) return false;
+    if (std::ferror(file.get())) {
+        set_fault(fault, FileFault::cannot_open);
+        return false;
+    }
     if (held > 0) piece(std::string_view(buffer.data(), held), first);
     return true;
 }
@@ -394,24 +426,33 @@ std::optional<std::string> read_chars(const std::string& path, std::size_t count
     return text;
 }
 
-bool touch_file(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (!file) return false;
-    return std::fclose(file) == 0;
-}
-
 #if COSMOLARK_HAS_POSIX_FILES
+
+bool touch_file(const std::string& path, FileFault* fault) {
+    FileFault why = FileFault::none;
+    const int fd = open_regular_file(path, O_WRONLY | O_APPEND | O_CREAT, LinkRule::refuse, why);
+    set_fault(fault, why);
+    if (fd < 0) return false;
+    if (::close(fd) == 0) return true;
+    set_fault(fault, FileFault::write_failed);
+    return false;
+}
 
 static long long system_write(int fd, const void* data, std::size_t size) {
     return ::write(fd, data, size);
 }
 
-bool append_line(const std::string& path, std::string_view text) {
-    return append_line(path, text, system_write);
+bool append_line(const std::string& path, std::string_view text, FileFault* fault) {
+    return append_line(path, text, system_write, fault);
 }
 
-bool append_line(const std::string& path, std::string_view text, WriteCall write_call) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+bool append_line(const std::string& path, std::string_view text, WriteCall write_call,
+                 FileFault* fault) {
+    // The file is checked on the descriptor that the record goes through: a
+    // link or anything but a regular file is refused, never written through.
+    FileFault why = FileFault::none;
+    const int fd = open_regular_file(path, O_RDWR | O_APPEND | O_CREAT, LinkRule::refuse, why);
+    set_fault(fault, why);
     if (fd < 0) return false;
     // Copies of the game sharing the file take turns, so that the length seen
     // here is still the file's length when a cut record is taken back. One
@@ -419,8 +460,9 @@ bool append_line(const std::string& path, std::string_view text, WriteCall write
     // Where the file system has no locks this is skipped.
     ::flock(fd, LOCK_EX);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
         ::close(fd);
+        set_fault(fault, FileFault::cannot_open);
         return false;
     }
     const off_t length_before = info.st_size;
@@ -439,15 +481,35 @@ bool append_line(const std::string& path, std::string_view text, WriteCall write
     bool ok = written == static_cast<long long>(data.size());
     // A full disk or a file size limit can cut the record short: take the
     // part back, so that no shortened record reads as a real one later.
-    // (Should even that fail, the false below still tells the player.)
+    // (Should even that fail, the false below still tells the player.) A
+    // write refused outright says why in errno; one cut short does not, and
+    // is a full disk or a size limit.
+    if (!ok) set_fault(fault, written < 0 ? write_fault(errno) : FileFault::no_room);
     if (!ok && written > 0 && ::ftruncate(fd, length_before) != 0) errno = 0;
-    ok = ::close(fd) == 0 && ok;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        set_fault(fault, write_fault(errno));
+    }
     return ok;
+}
+
+void ignore_file_size_signal() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 #else
 
-bool append_line(const std::string& path, std::string_view text) {
+bool touch_file(const std::string& path, FileFault* fault) {
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    const bool ok = file && std::fclose(file) == 0;
+    set_fault(fault, ok ? FileFault::none : FileFault::cannot_open);
+    return ok;
+}
+
+void ignore_file_size_signal() {}
+
+bool append_line(const std::string& path, std::string_view text, FileFault* fault) {
+    set_fault(fault, FileFault::write_failed);
     // Does the file end in the middle of a line?
     bool needs_line_end = false;
     {
@@ -467,6 +529,7 @@ bool append_line(const std::string& path, std::string_view text) {
     bool ok = std::fwrite(data.data(), 1, data.size(), file) == data.size();
     ok = std::fflush(file) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
+    if (ok) set_fault(fault, FileFault::none);
     return ok;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/regular_file.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -88,6 +90,11 @@ std::string format_record(std::initializer_list<SeqItem> items);
 std::string format_number(double value);
 
 // File operations; every one opens the file, does its work and closes it.
+// None of them waits on a named pipe, and each refuses a folder, a device or
+// a named pipe where a file belongs. The operations meant for the player file
+// (hold_whole_file, read_line_pieces, touch_file, append_line) also refuse a
+// symbolic link, so that a link put in a shared folder can neither turn the
+// game's writes to another file nor feed it another file.
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> read_whole_file(const std::string& path);
@@ -127,26 +134,38 @@ std::optional<FileText> hold_whole_file(const std::string& path);
 // last piece may end without a line end); first is true for the piece that
 // starts the file. A piece stays valid only during its call. Reading a large
 // file this way keeps each piece in the processor's cache while it is parsed.
-// False when the file cannot be read (pieces given until then stand).
+// False when the file cannot be read (pieces given until then stand), with
+// the reason in fault when one is given.
 bool read_line_pieces(const std::string& path,
-                      const std::function<void(std::string_view, bool)>& piece);
+                      const std::function<void(std::string_view, bool)>& piece,
+                      FileFault* fault = nullptr);
 // The file's length in bytes, or nothing when it does not exist.
 std::optional<std::uintmax_t> file_length(const std::string& path);
 // The first count characters of the file (fewer when it is shorter).
 std::optional<std::string> read_chars(const std::string& path, std::size_t count);
 // Opens the file for appending and closes it again, which creates it when
-// missing. False when it cannot be created or opened.
-bool touch_file(const std::string& path);
+// missing. False when it cannot be created or opened, with the reason in
+// fault when one is given.
+bool touch_file(const std::string& path, FileFault* fault = nullptr);
 // Appends text, all or nothing: the file is opened for appending and the text
 // goes in with one write, so that copies of the game appending to one file
 // never mix their lines. When the file does not end with a line end, one is
 // written first so that the text starts a line of its own. A write cut short
 // (a full disk) is taken back, leaving the file as it was. False when the
-// file cannot be opened or the text was not written whole.
-bool append_line(const std::string& path, std::string_view text);
+// file cannot be opened or the text was not written whole, with the reason in
+// fault when one is given. A file size limit (ulimit -f) cuts a write short
+// like a full disk once ignore_file_size_signal has been called.
+bool append_line(const std::string& path, std::string_view text, FileFault* fault = nullptr);
 // The same with the system's write call given (tests put one that fails in
 // its place): it returns the bytes written, or -1 with errno set.
 using WriteCall = long long (*)(int fd, const void* data, std::size_t size);
-bool append_line(const std::string& path, std::string_view text, WriteCall write_call);
+bool append_line(const std::string& path, std::string_view text, WriteCall write_call,
+                 FileFault* fault = nullptr);
+
+// A write beyond the file size limit ends the program with SIGXFSZ unless that
+// signal is ignored; ignored, the write fails (EFBIG) or is cut short, and
+// append_line takes the record back and says so. Programs that write the
+// player file call this once at start.
+void ignore_file_size_signal();
 
 } // namespace cosmo

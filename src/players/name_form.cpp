@@ -1,6 +1,7 @@
 #include "players/name_form.h"
 
 #include "platform/desktop.h"
+#include "platform/text_encoding.h"
 #include "players/player_file.h"
 #include "session/navigation.h"
 #include "session/session.h"
@@ -58,7 +59,11 @@ void NameForm::build() {
     player_name_textbox_ = &add_text_box("player_name_textbox");
     player_name_textbox_->move(40, 140, 420, 30);
     player_name_textbox_->set_font({"Times New Roman", 14, false, false});
-    player_name_textbox_->on_change = [this] { ok_button_->set_enabled(true); };
+    player_name_textbox_->set_max_length(name_length_limit);
+    player_name_textbox_->on_change = [this] {
+        ok_button_->set_enabled(true);
+        show_name_length_note();
+    };
     player_name_textbox_->on_key_press = [this](int key) {
         if (key == key_enter) sign_in_new_player();
     };
@@ -69,6 +74,13 @@ void NameForm::build() {
     ok_button_->set_font({"MS Sans Serif", 10, true, false});
     ok_button_->set_enabled(false);
     ok_button_->on_click = [this] { sign_in_new_player(); };
+
+    // Says why typing stops, while the typed name is as long as a name may be.
+    const std::string note =
+        "A name can be at most " + std::to_string(name_length_limit) + " characters long.";
+    name_length_label_ = &add_text(*this, "name_length_label", -1, note.c_str(), 172, 20,
+                                   {"MS Sans Serif", 8, true, false}, yellow, Alignment::left);
+    name_length_label_->set_visible(false);
 
     add_text(*this, "Label3", -1, "Otherwise, please select your name from the list.", 196, 24,
              {"MS Sans Serif", 10, true, false}, white, Alignment::left);
@@ -100,6 +112,11 @@ void NameForm::on_load() {
     const int count = std::min<int>(s.player_name_count, static_cast<int>(s.player_names.size()));
     for (int i = 0; i < count; ++i)
         player_name_list_->add_item(s.player_names[static_cast<std::size_t>(i)]);
+}
+
+void NameForm::show_name_length_note() {
+    name_length_label_->set_visible(character_count(player_name_textbox_->text()) >=
+                                    static_cast<std::size_t>(name_length_limit));
 }
 
 bool NameForm::on_query_unload(bool) {

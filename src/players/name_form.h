@@ -6,6 +6,7 @@
 
 namespace cosmo {
 
+class Label;
 class TextBox;
 class ListBox;
 class CommandButton;
@@ -27,6 +28,8 @@ class NameForm : public AppForm {
     void exit_clicked();
     // Shows why a typed name cannot be used; the window stays open.
     void refuse(const char* prompt, const char* title);
+    // Shows the note on the longest name while the typed name is that long.
+    void show_name_length_note();
     // Asks whether to play under a listed name the player file cannot hold.
     bool play_without_saving();
 
@@ -34,7 +37,13 @@ class NameForm : public AppForm {
     ListBox* player_name_list_ = nullptr;
     CommandButton* ok_button_ = nullptr;
     CommandButton* exit_command_ = nullptr;
+    Label* name_length_label_ = nullptr;
 };
+
+// The most characters a typed name may have: room for any person's first and
+// last name, and short enough that a record is always written in one small
+// write. Names already in the player file are kept whatever their length.
+inline constexpr int name_length_limit = 40;
 
 // The name up to, not including, its first blank; the whole name without one.
 std::string first_name_of(const std::string& name);

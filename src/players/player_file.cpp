@@ -119,13 +119,40 @@ std::size_t take_written_record(std::string_view text, std::size_t pos, PlayerRe
     return static_cast<std::size_t>(p - text.data());
 }
 
-// Tells the player, once per run, that scores cannot be kept; the game goes on.
-void warn_once(ProgramState& state, Desktop& desktop) {
+// What stopped the game from using the player file, in the player's words.
+std::string fault_text(FileFault fault) {
+    switch (fault) {
+    case FileFault::symbolic_link:
+        return "it is a symbolic link, and the game never reads or writes a player file "
+               "through a link";
+    case FileFault::folder:
+        return "a folder has that name";
+    case FileFault::pipe:
+        return "it is a named pipe, not a plain file";
+    case FileFault::device:
+        return "it is a device, not a plain file";
+    case FileFault::no_permission:
+        return "you are not allowed to change it";
+    case FileFault::no_room:
+        return "the disk is full or the file has reached its size limit";
+    case FileFault::none:
+    case FileFault::cannot_open:
+        return "it cannot be created or opened";
+    case FileFault::write_failed:
+        break;
+    }
+    return "writing to it failed";
+}
+
+// Tells the player, once per run, that scores cannot be kept and why; the
+// game goes on.
+void warn_once(ProgramState& state, Desktop& desktop, const std::string& path, FileFault fault) {
     if (state.player_file_warning_shown) return;
     state.player_file_warning_shown = true;
     MessageBoxRequest request;
-    request.prompt = std::string("Cosmolark cannot write its player file \"") + state.player_file +
-                     "\", so your scores will not be saved. You can go on playing.";
+    request.prompt = std::string("Cosmolark cannot write its player file \"") + path +
+                     "\": " + fault_text(fault) +
+                     ". Your scores will not be saved. You can go on playing.";
     request.title = "Cosmolark";
     request.buttons = MessageButtons::ok;
     request.icon = MessageIcon::exclamation;
@@ -236,7 +263,8 @@ std::string format_player_record(std::string_view name, std::string_view date, i
 }
 
 void ensure_and_scan_players(ProgramState& state, Desktop& desktop, const std::string& path) {
-    if (!touch_file(path)) warn_once(state, desktop);
+    FileFault fault = FileFault::none;
+    if (!touch_file(path, &fault)) warn_once(state, desktop, path, fault);
     NameScan scan;
     read_line_pieces(path, [&](std::string_view piece, bool first) {
         scan.scan(piece, first ? byte_order_mark_length(piece) : 0);
@@ -256,8 +284,9 @@ bool append_score_record(ProgramState& state, Desktop& desktop, const std::strin
     const std::string line =
         format_player_record(state.player_name, desktop.host().today(), state.current_level,
                              state.current_subject, state.game_score);
-    if (append_line(path, line)) return true;
-    warn_once(state, desktop);
+    FileFault fault = FileFault::none;
+    if (append_line(path, line, &fault)) return true;
+    warn_once(state, desktop, path, fault);
     return false;
 }
 

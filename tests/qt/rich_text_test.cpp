@@ -3,7 +3,11 @@
 #include "platform/headless/headless_host.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/picture_cache.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/rich_text_view.h"
+
+#include <QApplication>
+#include <QRegularExpression>
 
 #include <QScrollBar>
 #include <QTextBlock>
@@ -33,6 +37,66 @@ TEST(DocumentText, MapsGamePositionsToDocumentPositions) {
         DocumentText doc = layout_document_text(c.text);
         EXPECT_EQ(doc.text, c.document) << c.text;
         EXPECT_EQ(doc.position, c.position) << c.text;
+    }
+}
+
+TEST(DocumentText, LongParagraphsAreBrokenIntoLinesForTheView) {
+    // Every line of the document stays within the longest paragraph; breaks
+    // take the place of blanks where there are blanks, so positions stay, and
+    // are added where there are none, moving later positions on.
+    const int longest = longest_paragraph;
+    std::string words;
+    while (words.size() < 5u * static_cast<std::size_t>(longest))
+        words += "Saturn has rings ";
+    const std::string unbroken(3u * static_cast<std::size_t>(longest) + 7, 'x');
+    const std::string short_after = "\r\nshort";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool positions_kept;
+    };
+    const Case cases[] = {
+        {"words", words + short_after, true},
+        {"no blanks", unbroken + short_after, false},
+        {"no blanks, characters beyond 16 bits",
+         [&] {
+             std::string stars;
+             while (stars.size() < 12u * static_cast<std::size_t>(longest))
+                 stars += "\xf0\x9f\x8c\x9f";
+             return stars;
+         }(),
+         false},
+    };
+    for (const Case& c : cases) {
+        const DocumentText doc = layout_document_text(c.text);
+        const QString unbroken_text = to_qstring(c.text).replace(QLatin1String("\r\n"), "\n");
+        for (const QStringView line : QStringView(doc.text).split(QLatin1Char('\n')))
+            EXPECT_LE(line.size(), longest) << c.what;
+        QString without_breaks = doc.text;
+        if (c.positions_kept) {
+            EXPECT_EQ(doc.text.size(), unbroken_text.size()) << c.what;
+            for (int i = 0; i < static_cast<int>(doc.text.size()); ++i) {
+                if (doc.text[i] != unbroken_text[i]) {
+                    EXPECT_EQ(unbroken_text[i], QLatin1Char(' ')) << c.what;
+                }
+            }
+        } else {
+            EXPECT_GT(doc.text.size(), unbroken_text.size()) << c.what;
+            EXPECT_EQ(without_breaks.remove(QLatin1Char('\n')),
+                      QString(unbroken_text).remove(QLatin1Char('\n')))
+                << c.what;
+            EXPECT_FALSE(doc.text.contains(QRegularExpression("[\\x{D800}-\\x{DBFF}]\\n")))
+                << c.what << ": a break splits a character";
+        }
+        // Every character of the game's text is found at its position.
+        for (std::size_t i = 0; i + 1 < doc.position.size(); ++i) {
+            const char ch = c.text[i];
+            // Line ends, bytes of longer characters, and blanks that became breaks.
+            if (ch == '\r' || ch == '\n' || ch == ' ' || static_cast<unsigned char>(ch) >= 0x80)
+                continue;
+            ASSERT_EQ(doc.text[doc.position[i]], QLatin1Char(ch)) << c.what << " at " << i;
+        }
+        EXPECT_EQ(doc.position.back(), doc.text.size()) << c.what;
     }
 }
 
@@ -164,6 +228,32 @@ TEST(RichTextView, CaretPlacedWhileHiddenIsScrolledIntoViewWhenShown) {
     EXPECT_TRUE(f.view().viewport()->rect().contains(f.view().cursorRect().center()));
     EXPECT_EQ(f.view().lineWrapMode(), QTextEdit::FixedPixelWidth);
     EXPECT_EQ(f.view().lineWrapColumnOrWidth(), 280);
+}
+
+TEST(RichTextView, ALongDocumentShowsItsStartAtOnceAndTheRestBetweenEvents) {
+    RichFixture f;
+    std::string text;
+    for (int i = 1; i <= 20000; ++i)
+        text += "Line " + std::to_string(i) + " of a long help page\r\n";
+    f.form.box->set_text(text);
+    f.window->sync();
+    EXPECT_TRUE(f.view().filling());
+    EXPECT_LT(f.view().document()->characterCount(), static_cast<int>(text.size()) / 2);
+    EXPECT_TRUE(f.view().document()->toPlainText().startsWith("Line 1 of"));
+    for (int events = 0; f.view().filling() && events < 10000; ++events)
+        QApplication::processEvents();
+    EXPECT_FALSE(f.view().filling());
+    EXPECT_EQ(f.view().document()->toPlainText(), layout_document_text(text).text);
+    // A caret placed anywhere finds its text there.
+    const int line_19999 = static_cast<int>(text.find("Line 19999 "));
+    f.form.box->set_text(text);
+    f.form.box->set_sel_start(line_19999);
+    f.window->sync();
+    EXPECT_FALSE(f.view().filling());
+    QTextCursor c(f.view().document());
+    c.setPosition(f.view().document_position(line_19999));
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    EXPECT_EQ(c.selectedText(), "Line 19999 of a long help page");
 }
 
 } // namespace

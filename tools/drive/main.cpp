@@ -1,11 +1,14 @@
 // cosmolark-drive: the game on the headless host, one command per input line.
 #include "driver.h"
+#include "platform/seqfile.h"
 
 #include <iostream>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
+    // A file size limit makes a score's write fail, which the game reports, instead of ending it.
+    cosmo::ignore_file_size_signal();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = cosmo::parse_driver_options(args, error);

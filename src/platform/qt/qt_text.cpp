@@ -37,35 +37,6 @@ QChar cp1252_char(unsigned char byte) {
     return QChar(byte);
 }
 
-bool is_utf8_text(std::string_view bytes) {
-    bool any_multibyte = false;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        auto b = static_cast<unsigned char>(bytes[i]);
-        int extra = 0;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        if (b >= 0xC2 && b <= 0xDF)
-            extra = 1;
-        else if (b >= 0xE0 && b <= 0xEF)
-            extra = 2;
-        else if (b >= 0xF0 && b <= 0xF4)
-            extra = 3;
-        else
-            return false;
-        if (i + static_cast<std::size_t>(extra) >= bytes.size()) return false;
-        for (int k = 1; k <= extra; ++k) {
-            auto c = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
-            if ((c & 0xC0) != 0x80) return false;
-        }
-        any_multibyte = true;
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return any_multibyte;
-}
-
 QString to_qstring(std::string_view bytes) {
     if (is_utf8_text(bytes))
         return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));

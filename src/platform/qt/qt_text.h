@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text_encoding.h"
+
 #include <QString>
 
 #include <string>
@@ -7,10 +9,7 @@
 
 namespace cosmo {
 
-// The game keeps text as bytes: content files are 8-bit Windows text, while
-// text written here may be UTF-8. Valid UTF-8 with non-ASCII bytes is read as
-// UTF-8, anything else as Windows-1252.
-bool is_utf8_text(std::string_view bytes);
+// The game's text bytes are read as is_utf8_text tells (platform/text_encoding.h).
 QChar cp1252_char(unsigned char byte);
 QString to_qstring(std::string_view bytes);
 // Text the player types goes back as Windows-1252 when every character fits,

@@ -79,6 +79,10 @@ TextBoxView::TextBoxView(TextBox& box, const ViewLink& link, QWidget* parent)
 void TextBoxView::sync() {
     // Only a text that differs is put back, so the caret stays where the
     // player is typing.
+    // Typing stops at the box's most characters. Qt counts a character
+    // beyond the Basic Multilingual Plane as two, so such a name stops short.
+    const int most = box_.max_length() > 0 ? box_.max_length() : 32767;
+    if (maxLength() != most) setMaxLength(most);
     if (from_qstring(text()) != box_.text()) setText(to_qstring(box_.text()));
     setFont(stage_of(*this).to_view(to_qfont(box_.font())));
     set_colors(*this, QPalette::Base, box_.back_color(), QPalette::Text, box_.fore_color());
