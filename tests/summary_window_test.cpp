@@ -2,6 +2,7 @@
 #include "content/catalogue.h"
 #include "platform/desktop.h"
 #include "platform/headless/headless_host.h"
+#include "players/player_file.h"
 #include "players/show_scores_form.h"
 #include "session/navigation.h"
 
@@ -568,6 +569,71 @@ TEST(ScoreSummary, NoRecordAtAllShowsTheEmptyFigures) {
     EXPECT_TRUE(t.visible("last_panel"));
     t.host.advance(1000);
     EXPECT_EQ(t.form().game_rank_tick(), 2);
+}
+
+// A game the player file could not take: the summary shows this game's score
+// among the earlier ones, never -100 or a count of 0, and says why it was not saved.
+TEST(ScoreSummary, AGameThatCouldNotBeSavedStillCountsAndSaysSo) {
+    struct Case {
+        const char* name;
+        bool earlier_game; // one game of this level was saved before
+        std::function<void(const fs::path&)> block;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder in its place", false,
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directory(file);
+         },
+         "a folder stands where the player file belongs"},
+        {"a link in its place (not read either)", false,
+         [](const fs::path& file) {
+             fs::rename(file, file.string() + ".real");
+             fs::create_symlink(file.string() + ".real", file);
+         },
+         "the player file is a symbolic link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Summary t;
+        t.write_records(c.earlier_game ? std::vector<Record> {{"Ann Lee", 1, 1, 90}}
+                                       : std::vector<Record> {});
+        c.block(fs::current_path() / "cosmolark.txt");
+        t.app.state.game_score = 104;
+        t.host.queue_answer(1); // the start-up box that says scores cannot be written
+        {
+            Desktop::EventScope scope {t.desktop};
+            EXPECT_FALSE(append_score_record(t.app.state, t.desktop));
+        }
+        t.open();
+        EXPECT_EQ(t.caption("player_score"), " 104");
+        EXPECT_EQ(t.caption("player_highest_score"), " 104");
+        EXPECT_EQ(t.caption("your_last_10_game_label"),
+                  c.earlier_game ? "Your last  2 Game" : "Your last  1 Game");
+        EXPECT_TRUE(t.visible("unsaved_game_label"));
+        EXPECT_EQ(t.caption("unsaved_game_label"),
+                  std::string {"This game was not saved: "} + c.reason + ".");
+    }
+}
+
+TEST(ScoreSummary, AnUnsavedGameJoinsTheSavedOnes) {
+    Summary t;
+    t.write_records({{"Ann Lee", 1, 1, 90}, {"Ann Lee", 1, 1, 80}});
+    t.app.state.unsaved_game_reason = "the disk is full or the player file has reached its size "
+                                      "limit";
+    t.app.state.game_score = 110;
+    t.open();
+    EXPECT_EQ(t.caption("player_score"), " 110");
+    EXPECT_EQ(t.caption("player_highest_score"), " 110");
+    EXPECT_EQ(t.caption("your_last_10_game_label"), "Your last  3 Game");
+    EXPECT_EQ(t.caption("player_average_score"), " 93");
+}
+
+TEST(ScoreSummary, ASavedGameSaysNothingAboutSaving) {
+    Summary t;
+    t.play({105});
+    EXPECT_FALSE(t.visible("unsaved_game_label"));
 }
 
 TEST(ScoreSummary, DamagedRecordsAndOutOfRangeScoresDoNotHarm) {

@@ -144,6 +144,29 @@ std::string fault_text(FileFault fault) {
     return "writing to it failed";
 }
 
+// Why a game was not saved, short enough for one line of the score summary.
+std::string unsaved_reason(FileFault fault) {
+    switch (fault) {
+    case FileFault::symbolic_link:
+        return "the player file is a symbolic link";
+    case FileFault::folder:
+        return "a folder stands where the player file belongs";
+    case FileFault::pipe:
+    case FileFault::device:
+        return "the player file is not a plain file";
+    case FileFault::no_permission:
+        return "you are not allowed to change the player file";
+    case FileFault::no_room:
+        return "the disk is full or the player file has reached its size limit";
+    case FileFault::none:
+    case FileFault::cannot_open:
+        return "the player file cannot be created or opened";
+    case FileFault::write_failed:
+        break;
+    }
+    return "writing to the player file failed";
+}
+
 // Tells the player, once per run, that scores cannot be kept and why; the
 // game goes on.
 void warn_once(ProgramState& state, Desktop& desktop, const std::string& path, FileFault fault) {
@@ -278,14 +301,23 @@ void ensure_and_scan_players(ProgramState& state, Desktop& desktop) {
 }
 
 bool append_score_record(ProgramState& state, Desktop& desktop, const std::string& path) {
+    state.unsaved_game_reason.clear();
     // Sign-in refuses such names; a line that would read back as another name
     // or as a damaged record is never written.
-    if (!is_storable_name(state.player_name)) return false;
+    if (!is_storable_name(state.player_name)) {
+        state.unsaved_game_reason = "the player file cannot hold a name with a quotation mark";
+        return false;
+    }
+    if (path.empty()) {
+        state.unsaved_game_reason = "no folder for your scores was found";
+        return false;
+    }
     const std::string line =
         format_player_record(state.player_name, desktop.host().today(), state.current_level,
                              state.current_subject, state.game_score);
     FileFault fault = FileFault::none;
     if (append_line(path, line, &fault)) return true;
+    state.unsaved_game_reason = unsaved_reason(fault);
     warn_once(state, desktop, path, fault);
     return false;
 }

@@ -255,6 +255,9 @@ void build_lower_part(SummaryBuilder& b, SummaryControls& c) {
     status_bar.move(0, 490, 714, 26);
     status_bar.set_stretch(true);
     status_bar.set_picture("status_bar.bmp");
+    c.unsaved_game_label = &b.label(nullptr, "unsaved_game_label", -1, "", {8, 493, 698, 20},
+                                    arial(10), yellow, Alignment::center);
+    c.unsaved_game_label->hide();
 
     add_hand_icon(f);
 }

@@ -60,6 +60,8 @@ struct SummaryControls {
     std::array<Label*, 16> rank_name_label {};
     std::array<Label*, 16> rank_name_background {};
     Label* high_scores_label = nullptr;
+    // Over the status bar: says that this game could not be saved, and why.
+    Label* unsaved_game_label = nullptr;
 
     Label* congratulations_label = nullptr;
     Label* old_rank_label = nullptr;

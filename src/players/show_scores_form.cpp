@@ -68,6 +68,13 @@ void ShowScoresForm::on_load() {
 
     std::vector<int> scores =
         scores_for(s.player_name, s.current_level, s.current_subject, s.player_file);
+    // A game that the player file could not take still counts on its own
+    // summary, which says plainly that it was not saved.
+    const bool unsaved = !s.unsaved_game_reason.empty();
+    if (unsaved) scores.push_back(s.game_score);
+    c.unsaved_game_label->set_caption(
+        unsaved ? "This game was not saved: " + s.unsaved_game_reason + "." : "");
+    c.unsaved_game_label->set_visible(unsaved);
     const ScoreFigures figures = score_figures(scores);
     show_figures(figures);
     const std::uint64_t serial = load_serial_;
