@@ -304,7 +304,10 @@ void RichTextView::sync() {
     sync_common(*this, box_, nullptr);
     if (scroll_when_shown_ && isVisible()) {
         scroll_when_shown_ = false;
-        ensureCursorVisible();
+        scroll_to_caret();
+    } else if (isVisible()) {
+        // A new size or scale lays the lines out afresh.
+        show_top_line_whole();
     }
 }
 
@@ -312,8 +315,27 @@ void RichTextView::showEvent(QShowEvent* event) {
     QTextEdit::showEvent(event);
     if (scroll_when_shown_) {
         scroll_when_shown_ = false;
-        ensureCursorVisible();
+        scroll_to_caret();
     }
+}
+
+void RichTextView::scroll_to_caret() {
+    ensureCursorVisible();
+    show_top_line_whole();
+}
+
+// The caret's line comes in at the bottom edge, which may leave the top line
+// cut through its letters: the view moves on to the next line's top, which
+// keeps the caret in view.
+void RichTextView::show_top_line_whole() {
+    QScrollBar* bar = verticalScrollBar();
+    if (bar->value() == 0) return;
+    const QRect top_line = cursorRect(cursorForPosition(QPoint(0, 0)));
+    if (top_line.top() >= 0) return;
+    // At the end of the text the view cannot move on: it moves back to the
+    // cut line's top instead, and reading starts there.
+    const int next = bar->value() + top_line.bottom() + 1;
+    bar->setValue(next <= bar->maximum() ? next : bar->value() + top_line.top());
 }
 
 } // namespace cosmo

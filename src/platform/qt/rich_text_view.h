@@ -63,6 +63,9 @@ class RichTextView : public QTextEdit {
     bool append_text(QTextCursor& cursor, int until);
     QTextCharFormat char_format(Filling& filling, const CharFormat& format) const;
     void place_caret();
+    // Scrolls the caret into view with the top line shown whole.
+    void scroll_to_caret();
+    void show_top_line_whole();
 
     RichTextBox& box_;
     std::uint64_t shown_serial_ = 0;
