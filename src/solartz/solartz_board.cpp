@@ -20,13 +20,19 @@ namespace {
 constexpr std::array<int, 4> frame_left {50, 230, 410, 590};
 constexpr std::array<int, 3> frame_top {40, 190, 340};
 constexpr int clue_card_height = 124;
+// The card's border (4 pixels out, 7 wide) reaches 3 pixels into the card's
+// panel; a clue starts a pixel inside it.
+constexpr int clue_inset = 4;
 constexpr int name_button_face = rgb(192, 255, 255);
 
 Font name_font(const std::string& name) {
     Font f;
     f.name = "Arial";
     f.bold = true;
-    f.size = name_font_size(name, 10, 8);
+    // A name of more than 13 letters takes two lines of the card's strip at
+    // 10 points, and at 8 its letters reach the card's border, which runs 3
+    // pixels under each end of the strip: it is set at 7.5.
+    f.size = name.size() > 13 ? 7.5 : name_font_size(name, 10, 8);
     return f;
 }
 
@@ -82,8 +88,11 @@ void Solartz::make_clue_card(int p, const std::string& text) {
     f.name = "Times New Roman";
     f.size = 10;
     title.set_font(f);
-    title.set_left(title.left() + 2);
-    title.set_width(title.width() - 3);
+    // Inside the card's 7-pixel border with a pixel to spare, so that no
+    // letter touches the border.
+    const Label& panel = *c_.capsule_title_background[at(p)];
+    title.move(panel.left() + clue_inset, panel.top() + clue_inset, panel.width() - 2 * clue_inset,
+               panel.height() - 2 * clue_inset);
 }
 
 // A title strip with the subject's name, centred, on a black background.
@@ -253,6 +262,10 @@ void Solartz::show_name_buttons(int i, int subject) {
     c_.Image1[at(i)]->set_picture(subject_picture(subject));
     c_.Image1[at(round_.first_pick_pos)]->copy_picture_from(*c_.Image1[at(i)]);
     c_.capsule_title[at(i)]->set_alignment(Alignment::center);
+    // The buttons fill the card's lower part, where a long clue runs on: the
+    // clue under them gives way until the name is chosen (the pair's other
+    // clue stays in view), so that no half-covered sentence shows.
+    c_.capsule_title[at(i)]->hide();
 }
 
 // Level 7: a name button. A wrong name keeps the buttons and the locked
