@@ -175,12 +175,16 @@ TEST(WindowBReview, EssayViewOpensOverTheRowsUntilGoBack) {
     EXPECT_EQ(box.text(), "\r\n\r\n" + joined_text(second));
     EXPECT_TRUE(box.content().bold_spans().empty());
     const Shape& first_row = w.frame(0);
-    EXPECT_EQ(box.top(), first_row.top() + 30);
+    // The backdrop is a strip above the box holding "Go Back"; the box
+    // starts below it with room for the focus ring.
+    EXPECT_EQ(backdrop.top(), first_row.top() - 1);
+    EXPECT_EQ(go_back.top(), backdrop.top() + 3);
+    EXPECT_EQ(backdrop.bottom(), go_back.bottom() + 1);
+    EXPECT_EQ(box.top(), go_back.bottom() + 1 + 8);
     EXPECT_EQ(box.left(), first_row.left() - 20);
     EXPECT_EQ(box.width(), 355);
-    EXPECT_EQ(box.height(), 3 * first_row.height() - 25);
+    EXPECT_EQ(box.bottom(), first_row.top() + 30 + 3 * first_row.height() - 25 - 8);
     EXPECT_EQ(backdrop.left(), box.left() - 8);
-    EXPECT_EQ(backdrop.height(), box.height() + 33);
     EXPECT_EQ(go_back.left(), box.left() + static_cast<int>(std::lround(0.35 * 355)));
     EXPECT_GT(go_back.z(), box.z());
     // Another essay replaces the text in the same box.

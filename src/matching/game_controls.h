@@ -40,5 +40,8 @@ Label& add_name_button(Form& form, int index, int width, int height, double size
 
 // The essay view's backdrop colour.
 inline constexpr int essay_backdrop = rgb(24, 32, 72);
+// Room left round an essay box for the keyboard focus ring, which is drawn
+// outside a control: no other control may lie there.
+inline constexpr int essay_ring_room = 8;
 
 } // namespace cosmo

@@ -6,6 +6,7 @@
 #include "solarez/solarez.h"
 
 #include "content/essay.h"
+#include "matching/game_controls.h"
 #include "platform/index.h"
 #include "session/session.h"
 
@@ -214,16 +215,22 @@ void Solarez::build_review_rows() {
 void Solarez::open_essay_view(int j) {
     const Shape& frame = *c_.Shape1[0];
     RichTextBox& box = *c_.fact_list_rich[0];
-    box.set_height(3 * frame.height() - 25);
-    box.set_top(frame.top() + 30);
     box.set_width(355);
     box.set_right_margin(box.width() - 20);
     box.set_left(frame.left() - 20);
+    // The backdrop is a strip above the essay that holds "Go Back" and the
+    // speaker; it stops short of the essay so that neither covers the
+    // essay's first line or the focus ring drawn round it.
     TextBox& backdrop = *c_.fact_list_background;
-    backdrop.move(box.left() - 8, frame.top() - 1, 355 + 8, box.height() + 33);
-    backdrop.show();
     CommandButton& go_back = *c_.Command_off;
+    const int strip_top = frame.top() - 1;
     go_back.set_left(box.left() + px(0.35 * box.width()));
+    go_back.set_top(strip_top + 3);
+    box.set_top(go_back.bottom() + 1 + essay_ring_room);
+    // Its bottom stays where the design has it.
+    box.set_height(frame.top() + 30 + 3 * frame.height() - 25 - box.top() - essay_ring_room);
+    backdrop.move(box.left() - 8, strip_top, 355 + 8, go_back.bottom() + 1 - strip_top);
+    backdrop.show();
     box.bring_to_front();
     go_back.bring_to_front();
     box.show();

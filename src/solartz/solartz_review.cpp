@@ -5,6 +5,7 @@
 
 #include "content/essay.h"
 #include "matching/card_text.h"
+#include "matching/game_controls.h"
 #include "platform/index.h"
 #include "session/session.h"
 
@@ -104,19 +105,23 @@ void Solartz::open_essay_view(int b) {
     Font f = view.font();
     f.underline = false;
     view.set_font(f);
-    view.set_height(3 * first_box.height());
-    view.set_top(first_box.top() + 30);
+    // The backdrop is a strip above the essay that holds "Go Back" and the
+    // speaker; it stops short of the essay so that neither covers the
+    // essay's first line or the focus ring drawn round it.
+    TextBox& backdrop = *c_.fact_list_background;
+    CommandButton& go_back = *c_.Command_off;
+    const int strip_top = first_box.top() - 1;
+    view.set_left(first_box.left() - 20);
     view.set_width(355);
     view.set_right_margin(view.width() - 20);
-    view.set_left(first_box.left() - 20);
-    TextBox& backdrop = *c_.fact_list_background;
-    backdrop.move(view.left() - 8, first_box.top() - 1, 363, view.height() + 33);
+    go_back.set_left(view.left() + 140);
+    go_back.set_top(strip_top + 3);
+    view.set_top(go_back.bottom() + 1 + essay_ring_room);
+    // Its bottom stays where the design has it, over the left boxes' buttons.
+    view.set_height(first_box.top() + 30 + 3 * first_box.height() - view.top());
+    backdrop.move(view.left() - 8, strip_top, 363, go_back.bottom() + 1 - strip_top);
     backdrop.show();
     backdrop.bring_to_front();
-    CommandButton& go_back = *c_.Command_off;
-    go_back.set_left(view.left() + 140);
-    // Inside the backdrop, above the essay.
-    go_back.set_top(backdrop.top() + 3);
     go_back.bring_to_front();
     go_back.show();
     view.show();
