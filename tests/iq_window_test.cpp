@@ -86,7 +86,9 @@ TEST(IqWindow, EssayIsReadyWithTheClueSentenceBoldAndTheCaretPlaced) {
                              clue_sentence(cat, t.answer_subject, t.answer_clue));
     RichTextBox& box = w.essay_box();
     EXPECT_EQ(box.text(), text);
-    EXPECT_EQ(box.top(), 72);
+    // Below the clue label (36 + 65), not over its last line.
+    EXPECT_EQ(box.top(), 104);
+    EXPECT_EQ(box.bottom(), 481);
     EXPECT_EQ(box.right_margin(), box.width() - 30);
     EXPECT_EQ(box.sel_length(), 0);
     EXPECT_EQ(box.sel_start(), std::min<int>(span.paragraph_start + 1000, int(text.size())));

@@ -2,6 +2,7 @@
 
 #include "content/essay.h"
 #include "matching/card_text.h"
+#include "matching/game_controls.h"
 #include "matching/game_tables.h"
 #include "platform/desktop.h"
 #include "platform/index.h"
@@ -37,7 +38,8 @@ void SolarIq::build() {
     // The clue's button right of the clue; the essay's under the essay box.
     clue_speaker_.build(*this, "read_clue_command", 673, 40, 100, 24, "Read the clue");
     const RichTextBox& box = *c_.fact_list_rich;
-    essay_speaker_.build(*this, "read_aloud_command", box.right() - 110, box.bottom() + 4, 110, 24);
+    essay_speaker_.build(*this, "read_aloud_command", box.right() - 110,
+                         box.bottom() + essay_ring_room, 110, 24);
     menus_.on_speech_switched = [this] {
         clue_speaker_.refresh(state().speech_on);
         essay_speaker_.refresh(state().speech_on);
@@ -60,7 +62,7 @@ void SolarIq::on_load() {
     if (s.current_subject < 0 || s.current_subject > 5) s.current_subject = 1;
     centre_on_screen(200);
 
-    c_.fact_list_rich->set_top(72);
+    c_.fact_list_rich->set_top(essay_top);
     set_picture("galaxy4.bmp");
     s.subject_area_title = subject_area_title(s.current_subject);
     menus_.set_check_marks();

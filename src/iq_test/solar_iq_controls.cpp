@@ -129,7 +129,8 @@ SolarIqControls build_solar_iq_controls(Form& form) {
     c.fact_list_background->set_back_color(backdrop);
     c.fact_list_background->hide();
     c.fact_list_rich = &form.add_rich_text_box("fact_list_rich");
-    c.fact_list_rich->move(328, 72, 425, 409);
+    // Below the clue's three lines, ending where the design's box ends.
+    c.fact_list_rich->move(328, essay_top, 425, 481 - essay_top);
     c.fact_list_rich->set_font(game_font("MS Sans Serif", 8.5, false));
     c.fact_list_rich->hide();
 

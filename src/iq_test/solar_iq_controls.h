@@ -15,6 +15,9 @@ class TextBox;
 // The window size of solar_iq in twips.
 inline constexpr int solar_iq_width_twips = 11820;
 inline constexpr int solar_iq_height_twips = 8415;
+// The essay box's top: below the clue label (top 36, 65 high) and a pixel
+// more, so that the box never covers a clue's last line.
+inline constexpr int essay_top = 104;
 
 // Every control of the IQ test window, created in its design state by
 // build_solar_iq_controls. The pointers are valid while the window is loaded
