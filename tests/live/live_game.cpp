@@ -1,6 +1,8 @@
 #include "live_game.h"
 
+#include "platform/form.h"
 #include "platform/qt/form_window.h"
+#include "session/navigation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,7 +12,11 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace cosmo::live {
 
@@ -43,11 +49,40 @@ void LiveGame::start() {
     host.dispatch([this] { app.start(); });
 }
 
+void open_window(LiveGame& game, int level, bool summary) {
+    game.host.dispatch([&game, level, summary] {
+        ProgramState& state = game.app.state;
+        state.leaving_by_program = -1;
+        for (Form* form : game.desktop.loaded_forms())
+            form->force_unload();
+        state.leaving_by_program = 0;
+        state.player_name = "Menu Walker";
+        state.player_first_name = "Menu";
+        state.current_level = level;
+        state.current_subject = 1;
+        if (summary)
+            game.app.window(WindowName::score_summary).show();
+        else
+            window_for_level(game.app, level).show();
+    });
+    idle(60);
+}
+
 FormWindow* shown_window() {
+    // Windows of their own on the desktop, and in full screen the windows
+    // inside the backdrop, where the one raised last is in front.
     FormWindow* last = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
+    for (QWidget* widget : QApplication::allWidgets()) {
         auto* window = qobject_cast<FormWindow*>(widget);
         if (!window || !window->isVisible() || window->detached()) continue;
+        if (!window->isWindow()) {
+            const QObjectList& siblings = window->parentWidget()->children();
+            auto front = std::find_if(siblings.rbegin(), siblings.rend(), [](QObject* o) {
+                auto* w = qobject_cast<FormWindow*>(o);
+                return w && w->isVisible() && !w->detached();
+            });
+            if (front == siblings.rend() || *front != window) continue;
+        }
         if (window->isActiveWindow()) return window;
         last = window;
     }
@@ -82,6 +117,22 @@ std::vector<MenuEntry> menu_entries(const FormWindow& window) {
     }
     return entries;
 }
+
+BoxAnswerer::BoxAnswerer(std::function<void(const QString&)> log)
+    : timer_ {std::make_unique<QTimer>()} {
+    QObject::connect(timer_.get(), &QTimer::timeout, [log = std::move(log)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        log(QStringLiteral("  box \"%1\" answered by default").arg(box->windowTitle()));
+        if (QPushButton* button = box->defaultButton())
+            button->click();
+        else
+            box->reject();
+    });
+    timer_->start(25);
+}
+
+BoxAnswerer::~BoxAnswerer() = default;
 
 void idle(int milliseconds) {
     QEventLoop loop;

@@ -9,6 +9,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 class QWidget;
@@ -43,6 +45,10 @@ struct LiveGame {
     App app {desktop};
 };
 
+// Unloads whatever shows and opens the window of a level (or the score
+// summary) for a signed-in player, as the main menu would.
+void open_window(LiveGame& game, int level, bool summary = false);
+
 // The window the player is looking at: the active game window, or else the
 // last visible one; nullptr while none shows.
 FormWindow* shown_window();
@@ -53,6 +59,19 @@ struct MenuEntry {
     QString path;
 };
 std::vector<MenuEntry> menu_entries(const FormWindow& window);
+
+// While it lives, every message box that opens gets the answer Enter gives
+// (its default button), each noted in the log.
+class BoxAnswerer {
+  public:
+    explicit BoxAnswerer(std::function<void(const QString&)> log);
+    ~BoxAnswerer();
+    BoxAnswerer(const BoxAnswerer&) = delete;
+    BoxAnswerer& operator=(const BoxAnswerer&) = delete;
+
+  private:
+    std::unique_ptr<class QTimer> timer_;
+};
 
 // Waits while the event loop runs, as a player who does nothing.
 void idle(int milliseconds);

@@ -3,6 +3,7 @@
 //
 //   cosmolark-live monkey [--seed N] [--steps N] [--log FILE]
 //   cosmolark-live menus [--log FILE]
+//   cosmolark-live screen [--log FILE]
 //
 // Exits 0 when the run ends cleanly, 1 on a fault it found, 2 on a bad command
 // line; a crash or a sanitizer report ends it at once, with the log naming the
@@ -10,6 +11,7 @@
 #include "live_game.h"
 #include "menu_walk.h"
 #include "monkey.h"
+#include "screen_modes.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,7 +25,8 @@ namespace {
 
 int usage() {
     std::fprintf(stderr, "usage: cosmolark-live monkey [--seed N] [--steps N] [--log FILE]\n"
-                         "       cosmolark-live menus [--log FILE]\n");
+                         "       cosmolark-live menus [--log FILE]\n"
+                         "       cosmolark-live screen [--log FILE]\n");
     return 2;
 }
 
@@ -50,7 +53,9 @@ int main(int argc, char** argv) {
             return usage();
         if (!ok) return usage();
     }
-    if (mode != QStringLiteral("monkey") && mode != QStringLiteral("menus")) return usage();
+    if (mode != QStringLiteral("monkey") && mode != QStringLiteral("menus") &&
+        mode != QStringLiteral("screen"))
+        return usage();
 
     QCoreApplication::setApplicationName(QStringLiteral(COSMOLARK_APP_ID));
     QApplication application(argc, argv);
@@ -79,6 +84,11 @@ int main(int argc, char** argv) {
     if (mode == QStringLiteral("menus")) {
         const int faults = cosmo::live::walk_menus(content.player_file(), log);
         std::printf("menu walk: %d faults\n", faults);
+        return faults == 0 ? 0 : 1;
+    }
+    if (mode == QStringLiteral("screen")) {
+        const int faults = cosmo::live::check_screen_modes(content.player_file(), log);
+        std::printf("screen modes: %d faults\n", faults);
         return faults == 0 ? 0 : 1;
     }
     cosmo::live::Monkey monkey(seed, steps, log);

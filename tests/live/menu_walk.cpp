@@ -3,14 +3,9 @@
 #include "live_game.h"
 #include "platform/form.h"
 #include "platform/qt/form_window.h"
-#include "session/navigation.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -33,42 +28,10 @@ constexpr std::array<WalkedWindow, 5> walked {{
     {"the score summary", 1, true},
 }};
 
-// Unloads whatever shows and opens one window for a signed-in player, as the
-// main menu would.
-void open(LiveGame& game, const WalkedWindow& window) {
-    game.host.dispatch([&game, &window] {
-        ProgramState& state = game.app.state;
-        state.leaving_by_program = -1;
-        for (Form* form : game.desktop.loaded_forms())
-            form->force_unload();
-        state.leaving_by_program = 0;
-        state.player_name = "Menu Walker";
-        state.player_first_name = "Menu";
-        state.current_level = window.level;
-        state.current_subject = 1;
-        if (window.summary)
-            game.app.window(WindowName::score_summary).show();
-        else
-            window_for_level(game.app, window.level).show();
-    });
-    idle(60);
-}
-
 } // namespace
 
 int walk_menus(const std::string& player_file, const std::function<void(const QString&)>& log) {
-    // Every message box gets the answer that Enter gives.
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [&log] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        log(QStringLiteral("  box \"%1\" answered by default").arg(box->windowTitle()));
-        if (QPushButton* button = box->defaultButton())
-            button->click();
-        else
-            box->reject();
-    });
-    answerer.start(25);
+    const BoxAnswerer answerer(log);
 
     std::unique_ptr<LiveGame> game;
     auto running = [&game, &player_file]() -> LiveGame& {
@@ -83,7 +46,7 @@ int walk_menus(const std::string& player_file, const std::function<void(const QS
     int faults = 0;
     int picks = 0;
     for (const WalkedWindow& window : walked) {
-        open(running(), window);
+        open_window(running(), window.level, window.summary);
         FormWindow* shown = shown_window();
         std::vector<QString> paths;
         if (shown)
@@ -95,7 +58,7 @@ int walk_menus(const std::string& player_file, const std::function<void(const QS
             continue;
         }
         for (const QString& path : paths) {
-            open(running(), window);
+            open_window(running(), window.level, window.summary);
             QAction* action = nullptr;
             if (FormWindow* again = shown_window())
                 for (const MenuEntry& entry : menu_entries(*again))

@@ -2,7 +2,7 @@
 # Runs a command as on a real desktop: a private X server (Xvfb) with a window
 # manager (openbox), a private home, and Qt's X11 platform.
 #
-# Usage: run_live.sh [--log FILE] COMMAND...
+# Usage: run_live.sh [--no-wm] [--screen WxH] [--log FILE] COMMAND...
 # With --log, the command writes its steps to FILE; if the command fails, the
 # last steps are printed, so that a crash or a sanitizer report names the step
 # that caused it.
@@ -10,11 +10,18 @@
 # window manager that fails to start is a failure.
 set -uo pipefail
 
+# --no-wm: a bare X server, as some kiosks and remote sessions give.
 log=
-if [ "${1:-}" = --log ]; then
-    log=$2
-    shift 2
-fi
+window_manager=openbox
+screen=${LIVE_SCREEN:-1280x1024x24}
+while [ $# -gt 0 ]; do
+    case $1 in
+    --log) log=$2; shift 2 ;;
+    --no-wm) window_manager=; shift ;;
+    --screen) screen=$2x24; shift 2 ;;
+    *) break ;;
+    esac
+done
 for tool in Xvfb openbox xprop; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
@@ -33,7 +40,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 3>"$work/display" &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp >"$work/xvfb.log" 2>&1 3>"$work/display" &
 server=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -50,16 +57,18 @@ mkdir -p "$work/home"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-manager=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
-    echo "FAILED: the window manager (openbox) did not start"
-    cat "$work/openbox.log"
-    exit 1
+if [ -n "$window_manager" ]; then
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    manager=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.1
+    done
+    if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+        echo "FAILED: the window manager (openbox) did not start"
+        cat "$work/openbox.log"
+        exit 1
+    fi
 fi
 
 export QT_QPA_PLATFORM=xcb

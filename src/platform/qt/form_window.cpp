@@ -82,6 +82,26 @@ void FormWindow::set_stage(const Stage& stage) {
     shown_frame_ = QRect();
 }
 
+void FormWindow::set_surface(QWidget* surface) {
+    if (parentWidget() == surface) return;
+    const bool shown = isVisible();
+    const bool had_focus = isActiveWindow();
+    if (surface)
+        setParent(surface, Qt::Widget);
+    else
+        setParent(nullptr, Qt::Window);
+    shown_frame_ = QRect();
+    shown_revision_ = 0;
+    shown_caption_.clear();
+    if (!shown) return;
+    place();
+    show();
+    raise();
+    if (had_focus || surface) activateWindow();
+    shown_focus_ = nullptr;
+    sync_focus();
+}
+
 QWidget* FormWindow::view_of(const Control& control) const {
     auto found = views_.find(&control);
     return found == views_.end() ? nullptr : found->second.widget;
@@ -155,9 +175,9 @@ void FormWindow::sync_focus() {
     const Control* focus = form_.focused();
     if (!link_.sink || !isVisible()) return;
     QWidget* view = focus ? view_of(*focus) : nullptr;
-    // Only the active window holds the keyboard; the others catch up when
+    // Only the window in front holds the keyboard; the others catch up when
     // they are activated.
-    if (isActiveWindow()) {
+    if (in_front()) {
         QWidget* wanted = view && view->isVisible() ? view : this;
         if (!wanted->hasFocus()) wanted->setFocus(Qt::TabFocusReason);
     }
@@ -170,6 +190,18 @@ void FormWindow::sync_focus() {
             QAccessible::updateAccessibility(&notice);
         }
     }
+}
+
+bool FormWindow::in_front() const {
+    if (!isActiveWindow()) return false;
+    if (isWindow()) return true;
+    // Inside the full-screen backdrop every window shares the backdrop's
+    // activation: the one raised last, which is drawn on top, is in front.
+    const QObjectList& siblings = parentWidget()->children();
+    for (auto it = siblings.rbegin(); it != siblings.rend(); ++it)
+        if (auto* window = qobject_cast<const FormWindow*>(*it); window && window->isVisible())
+            return window == this;
+    return false;
 }
 
 const Control* FormWindow::control_of(const QObject* view) const {
@@ -200,6 +232,7 @@ bool FormWindow::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress && take_nav_key(static_cast<QKeyEvent*>(event), nullptr))
         return true;
     if (event->type() == QEvent::WindowActivate) {
+        if (isWindow()) raised_at_ = std::chrono::steady_clock::now();
         const bool handled = QWidget::event(event);
         sync_focus();
         return handled;
@@ -363,6 +396,7 @@ void FormWindow::sync_form() {
         if (show && !isVisible()) {
             setVisible(true);
             raise();
+            raised_at_ = std::chrono::steady_clock::now();
             activateWindow();
         } else if (!show && isVisible()) {
             setVisible(false);
@@ -373,8 +407,8 @@ void FormWindow::sync_form() {
 void FormWindow::place() {
     QSize client = stage_.to_view(client_size(form_, menu_bar_ != nullptr));
     int menu_height = menu_bar_ ? menu_bar_->sizeHint().height() : 0;
-    QRect frame(stage_.to_screen(frame_position(form_)),
-                QSize(client.width(), client.height() + menu_height));
+    const QSize size(client.width(), client.height() + menu_height);
+    QRect frame(stage_.place(size, frame_position(form_)), size);
     if (frame == shown_frame_) return;
     shown_frame_ = frame;
     if (menu_bar_) menu_bar_->setGeometry(0, 0, client.width(), menu_height);

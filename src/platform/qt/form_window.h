@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,6 +56,15 @@ class FormWindow : public QWidget {
     // Places and draws the window on a new stage (scale and virtual screen)
     // from the next sync on.
     void set_stage(const Stage& stage);
+    // Puts the window inside a full-screen surface, or back on the desktop
+    // as a window of its own (nullptr); it keeps showing if it showed.
+    void set_surface(QWidget* surface);
+    // Gives the keyboard to the focused control, when this window is the one
+    // in front (on the desktop or inside the full-screen backdrop).
+    void take_keyboard() { sync_focus(); }
+    // When the window last came to the front, to keep the windows' order
+    // when they move in or out of full screen.
+    std::chrono::steady_clock::time_point raised_at() const { return raised_at_; }
     const Stage& stage() const { return stage_; }
 
     Canvas& canvas() const { return *canvas_; }
@@ -98,6 +108,7 @@ class FormWindow : public QWidget {
     bool open_menu_bar(const QKeyEvent& event);
     // The toolkit's focus follows the game's.
     void sync_focus();
+    bool in_front() const;
     void scale_menu_font();
 
     Form& form_;
@@ -115,6 +126,7 @@ class FormWindow : public QWidget {
     const Control* shown_focus_ = nullptr;
     Stage stage_;
     bool watching_screen_ = false;
+    std::chrono::steady_clock::time_point raised_at_ {};
 };
 
 } // namespace cosmo

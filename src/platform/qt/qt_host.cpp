@@ -20,11 +20,16 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 namespace cosmo {
 
 QtHost::QtHost() {
     stage_control_.on_changed = [this] { apply_stage(); };
+    stage_control_.on_activated = [this] {
+        for (auto& [form, window] : windows_)
+            window->take_keyboard();
+    };
 }
 
 QtHost::~QtHost() {
@@ -112,11 +117,16 @@ void QtHost::stop_speech() {
 
 int QtHost::message_box(const MessageBoxRequest& request) {
     // The box sits over the player's window when that is one of the loaded
-    // forms' windows (a retired window may be deleted while the box waits).
-    QWidget* parent = QApplication::activeWindow();
-    bool live = std::any_of(windows_.begin(), windows_.end(),
-                            [parent](const auto& entry) { return entry.second == parent; });
-    auto box = build_message_box(request, live ? parent : nullptr);
+    // forms' windows (a retired window may be deleted while the box waits);
+    // in full screen that is the window inside the backdrop that has the keyboard.
+    QWidget* active = QApplication::activeWindow();
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* parent = nullptr;
+    for (auto& [form, window] : windows_)
+        if (window == active ||
+            (window->isVisible() && focus && (window == focus || window->isAncestorOf(focus))))
+            parent = window;
+    auto box = build_message_box(request, parent);
     if (ended_) return message_box_answer(*box, request);
     // The windows show what led to the question while it waits.
     sync_all();
@@ -169,21 +179,22 @@ void QtHost::screen_changed() {
 }
 
 void QtHost::apply_stage() {
-    for (auto& [form, window] : windows_)
-        apply_stage(*window);
-    for (auto& [form, window] : parked_)
+    // Back to front, so that moving in or out of full screen keeps the order
+    // the player saw (the help window over the game, a box over both).
+    std::vector<FormWindow*> order;
+    for (auto* windows : {&windows_, &parked_})
+        for (auto& [form, window] : *windows)
+            order.push_back(window);
+    std::stable_sort(order.begin(), order.end(),
+                     [](FormWindow* a, FormWindow* b) { return a->raised_at() < b->raised_at(); });
+    for (FormWindow* window : order)
         apply_stage(*window);
     sync_all();
 }
 
 void QtHost::apply_stage(FormWindow& window) {
     window.set_stage(stage());
-    QWidget* backdrop = stage_control_.backdrop();
-    // Without a window manager the stacking order is the order of raising.
-    if (backdrop) window.winId();
-    if (QWindow* handle = window.windowHandle())
-        handle->setTransientParent(backdrop ? backdrop->windowHandle() : nullptr);
-    if (backdrop && window.isVisible()) window.raise();
+    window.set_surface(stage_control_.backdrop());
 }
 
 void QtHost::pause(double seconds) {

@@ -13,6 +13,7 @@ int round_to_int(double value) {
 
 Stage Stage::fitted(const QRect& area, bool original_size) {
     Stage stage;
+    stage.area = area;
     if (original_size || area.isEmpty()) return stage;
     double fit = std::min(static_cast<double>(area.width()) / design_width,
                           static_cast<double>(area.height()) / design_height);
@@ -67,6 +68,15 @@ QRect Stage::to_design(const QRect& view) const {
 
 QPoint Stage::to_screen(const QPoint& design) const {
     return origin + QPoint(to_view(design.x()), to_view(design.y()));
+}
+
+QPoint Stage::place(const QSize& size, const QPoint& design_position) const {
+    if (area.isEmpty()) return to_screen(design_position);
+    // Every window is centred both ways, whatever its height: the game's own
+    // placing lifts its windows a little, which at a large scale leaves them
+    // visibly off centre and at a jumping height from one window to the next.
+    return {area.left() + std::max(0, (area.width() - size.width()) / 2),
+            area.top() + std::max(0, (area.height() - size.height()) / 2)};
 }
 
 QFont Stage::to_view(QFont font) const {

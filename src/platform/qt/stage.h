@@ -22,6 +22,10 @@ struct Stage {
     QPoint origin;
     // True when the game's rules see the virtual screen instead of the real one.
     bool virtual_screen = false;
+    // The area every window is centred in: the screen's work area, or the
+    // whole full-screen surface in the surface's own coordinates. Empty for a
+    // window drawn with no screen around it, which goes where its form says.
+    QRect area;
 
     bool operator==(const Stage&) const = default;
 
@@ -43,6 +47,9 @@ struct Stage {
     QRect to_design(const QRect& view) const;
     // A frame position in design pixels on the real screen.
     QPoint to_screen(const QPoint& design) const;
+    // Where a window of this size goes: centred in the area, its top-left
+    // corner kept inside it; the form's own position when there is no area.
+    QPoint place(const QSize& size, const QPoint& design_position) const;
     // A font of the given design pixel size at this scale.
     QFont to_view(QFont design_font) const;
 };

@@ -18,7 +18,8 @@ QSettings game_settings() {
 // Black around the virtual screen; closing it leaves full-screen mode.
 class Backdrop : public QWidget {
   public:
-    explicit Backdrop(std::function<void()> on_close) : on_close_ {std::move(on_close)} {
+    Backdrop(std::function<void()> on_close, std::function<void()> on_activate)
+        : on_close_ {std::move(on_close)}, on_activate_ {std::move(on_activate)} {
         setWindowFlag(Qt::FramelessWindowHint);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAutoFillBackground(true);
@@ -33,9 +34,16 @@ class Backdrop : public QWidget {
         event->ignore();
         if (on_close_) on_close_();
     }
+    bool event(QEvent* event) override {
+        const bool handled = QWidget::event(event);
+        // The keyboard comes to the backdrop: the game's front window takes it.
+        if (event->type() == QEvent::WindowActivate && on_activate_) on_activate_();
+        return handled;
+    }
 
   private:
     std::function<void()> on_close_;
+    std::function<void()> on_activate_;
 };
 
 } // namespace
@@ -83,16 +91,31 @@ void StageControl::set_full_screen(bool on) {
     if (on == full_screen_) return;
     full_screen_ = on;
     if (on) {
-        if (!backdrop_) backdrop_ = std::make_unique<Backdrop>([this] { set_full_screen(false); });
+        if (!backdrop_)
+            backdrop_ = std::make_unique<Backdrop>([this] { set_full_screen(false); },
+                                                   [this] {
+                                                       if (on_activated) on_activated();
+                                                   });
         if (screen_) {
             backdrop_->setScreen(screen_);
             backdrop_->setGeometry(screen_->geometry());
         }
+        // The windows move in first, so that the backdrop comes up with them
+        // and takes the keyboard from the window that had it.
+        refit();
         backdrop_->showFullScreen();
-    } else if (backdrop_) {
-        backdrop_->hide();
+        backdrop_->raise();
+        backdrop_->activateWindow();
+        return;
     }
     refit();
+    if (backdrop_) {
+        // A new backdrop next time: a window manager hands the keyboard to a
+        // new window at once, but may keep it from one shown again. This one
+        // may be closing itself (the window manager's close), so it goes later.
+        backdrop_->hide();
+        backdrop_.release()->deleteLater();
+    }
 }
 
 void StageControl::set_original_size(bool on) {
@@ -103,7 +126,10 @@ void StageControl::set_original_size(bool on) {
 
 void StageControl::refit() {
     QRect area;
-    if (screen_) area = full_screen_ ? screen_->geometry() : screen_->availableGeometry();
+    // In full screen the windows sit inside the backdrop, in its coordinates.
+    if (screen_)
+        area = full_screen_ ? QRect(QPoint(0, 0), screen_->geometry().size())
+                            : screen_->availableGeometry();
     Stage fitted = Stage::fitted(area, original_size_);
     if (full_screen_ && backdrop_ && screen_) backdrop_->setGeometry(screen_->geometry());
     stage_ = fitted;

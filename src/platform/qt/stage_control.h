@@ -17,7 +17,9 @@ namespace cosmo {
 // screen in full-screen mode, or the original size. It follows the game to
 // another screen and screens that change size, toggles full screen on F11
 // (from any of the program's windows) and keeps the black backdrop that
-// fills the display around the virtual screen in full-screen mode.
+// fills the display in full-screen mode. The game's windows then live inside
+// the backdrop as its children: one window for the window manager to keep on
+// top and to give the keyboard, whatever the desktop.
 class StageControl : public QObject {
   public:
     StageControl();
@@ -32,11 +34,13 @@ class StageControl : public QObject {
     void set_original_size(bool on);
     // The game's windows are now on this screen.
     void follow_screen(QScreen* screen);
-    // The black window under the game's windows, nullptr outside full screen.
+    // The black window that holds the game's windows, nullptr outside full screen.
     QWidget* backdrop() const;
 
     // Called after the stage or full-screen mode changed.
     std::function<void()> on_changed;
+    // Called when the full-screen backdrop gets the keyboard.
+    std::function<void()> on_activated;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
