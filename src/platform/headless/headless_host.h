@@ -56,6 +56,9 @@ class HeadlessHost : public Host {
     // reading ended, as a real engine may send late for a reading stopped since.
     std::uint64_t last_reading() const { return reading_; }
     void report_speech_ended(std::uint64_t reading);
+    // The machine finds out whether it can speak (as a real one does at its
+    // first reading).
+    void set_speech_status(SpeechStatus status) { options_.speech = std::move(status); }
     int take_beeps();
     bool ended() const { return ended_; }
     const std::vector<ShownMessage>& all_messages() const { return all_messages_; }

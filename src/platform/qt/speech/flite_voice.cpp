@@ -1,21 +1,33 @@
 #include "platform/qt/speech/flite_voice.h"
 
+#include <mutex>
+
 extern "C" {
 #include <flite/flite.h>
 cst_voice* register_cmu_us_awb(const char* voxdir);
-void unregister_cmu_us_awb(cst_voice* voice);
 }
 
 namespace cosmo {
+namespace {
 
-FliteVoice::FliteVoice() {
-    flite_init();
-    voice_ = register_cmu_us_awb(nullptr);
+// flite keeps one instance of each voice for the whole process: registering
+// it again gives the same one, and unregistering it would take it from every
+// other user. It is loaded once, by the first user, and kept.
+cst_voice* awb_voice() {
+    static std::once_flag once;
+    static cst_voice* voice = nullptr;
+    std::call_once(once, [] {
+        flite_init();
+        voice = register_cmu_us_awb(nullptr);
+    });
+    return voice;
 }
 
-FliteVoice::~FliteVoice() {
-    if (voice_) unregister_cmu_us_awb(voice_);
-}
+} // namespace
+
+FliteVoice::FliteVoice() : voice_ {awb_voice()} {}
+
+FliteVoice::~FliteVoice() = default;
 
 Pcm FliteVoice::synthesize(const std::string& text) {
     Pcm pcm;
