@@ -96,9 +96,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Beyond the shared libraries: the fonts the windows are drawn with, Qt's audio back end and
-# the offline speech engine that reads essays aloud (plugins, so the libraries do not name them).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6multimedia6, qt6-speech-flite-plugin")
+# Beyond the shared libraries: the fonts the windows are drawn with and Qt's audio back end (a
+# plugin, so the libraries do not name it). The speech module's flite engine and the speech
+# service's client library are shared libraries of the module, found by the package's scan.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6multimedia6, libflite1, libspeechd2")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "astronomy learning game for children and students")
 # CPack indents the lines and marks the empty one as a paragraph break.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Cosmolark teaches astronomy with 38 subjects: the planets, comets and

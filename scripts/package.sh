@@ -9,7 +9,7 @@ build=${1:-build-package}
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
-cmake --build "$build" -j "$(nproc)" --target cosmolark cosmolark_sound content pictures icons screenshot manual \
+cmake --build "$build" -j "$(nproc)" --target cosmolark cosmolark_sound cosmolark_speech content pictures icons screenshot manual \
     changelog
 (cd "$build" && cpack -G DEB)
 deb=$(ls -t "$build"/cosmolark_*.deb | head -1)

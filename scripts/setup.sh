@@ -5,7 +5,10 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-multimedia-dev
-    qt6-speech-dev qt6-speech-flite-plugin
+    # Reading aloud: the flite engine, the desktop's speech service's client
+    # library, and for its tests a sound server with a null sink and sox to
+    # measure what it recorded.
+    flite1-dev libspeechd-dev pulseaudio pulseaudio-utils sox
     fonts-liberation2 fonts-liberation fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev

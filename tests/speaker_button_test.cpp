@@ -170,5 +170,110 @@ TEST(SpeakerButton, SwitchingSpeechOffStopsTheReading) {
     EXPECT_EQ(f.form.first.button()->tool_tip(), "");
 }
 
+// The button's states, driven by the player (read, stop, the other button,
+// hide, leave the window) and by the machine (the end of a reading, an error
+// that ends it, a late report about a reading stopped since, an engine found
+// missing). The caption always says what a press will do.
+TEST(SpeakerButton, StateMachine) {
+    enum class Step {
+        press,
+        press_other,
+        finish,         // read to its end, or given up after an error
+        late_end,       // the end of the reading before this one, reported late
+        engine_missing, // the first reading finds the machine cannot speak
+        hide,
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        const char* caption;
+        bool speaking;
+        bool enabled;
+        std::size_t texts_read;
+    };
+    using S = Step;
+    const char* read = SpeakerButton::read_caption;
+    const char* stop = SpeakerButton::stop_caption;
+    const Case cases[] = {
+        {"read", {S::press}, stop, true, true, 1},
+        {"read, stop", {S::press, S::press}, read, false, true, 1},
+        {"read, stop, read", {S::press, S::press, S::press}, stop, true, true, 2},
+        {"read, stop, read, then the first reading's late end",
+         {S::press, S::press, S::press, S::late_end},
+         stop,
+         true,
+         true,
+         2},
+        {"read, the end", {S::press, S::finish}, read, false, true, 1},
+        {"read, an error, read again", {S::press, S::finish, S::press}, stop, true, true, 2},
+        {"an error twice does not switch reading off",
+         {S::press, S::finish, S::press, S::finish, S::press},
+         stop,
+         true,
+         true,
+         3},
+        {"read, the other button", {S::press, S::press_other}, read, false, true, 2},
+        {"the other button's late end",
+         {S::press_other, S::press, S::late_end},
+         stop,
+         true,
+         true,
+         2},
+        {"read, hide", {S::press, S::hide}, read, false, true, 1},
+        {"read, the engine is missing", {S::press, S::engine_missing}, read, false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpeechFixture f;
+        for (Step step : c.steps) {
+            switch (step) {
+            case S::press:
+                f.click(f.form.first);
+                break;
+            case S::press_other:
+                f.click(f.form.second);
+                break;
+            case S::finish:
+                f.host.finish_speech();
+                break;
+            case S::late_end:
+                f.host.report_speech_ended(f.host.last_reading() - 1);
+                break;
+            case S::engine_missing:
+                f.host.set_speech_status({false, "No speech engine."});
+                f.host.finish_speech();
+                break;
+            case S::hide: {
+                Desktop::EventScope scope {f.desktop};
+                f.form.first.hide();
+                break;
+            }
+            }
+        }
+        const CommandButton& button = *f.form.first.button();
+        EXPECT_EQ(button.caption(), c.caption);
+        EXPECT_EQ(f.form.first.speaking(), c.speaking);
+        EXPECT_EQ(f.host.speaking(), f.desktop.speaking());
+        EXPECT_EQ(button.enabled(), c.enabled);
+        EXPECT_EQ(button.tool_tip(), c.enabled ? "" : "No speech engine.");
+        EXPECT_EQ(f.host.take_spoken().size(), c.texts_read);
+    }
+}
+
+TEST(SpeakerButton, LeavingTheWindowWhileReadingSilencesItAndLateEndsChangeNothing) {
+    SpeechFixture f;
+    f.click(f.form.first);
+    const std::uint64_t reading = f.host.last_reading();
+    {
+        Desktop::EventScope scope {f.desktop};
+        f.form.unload();
+    }
+    EXPECT_FALSE(f.host.speaking());
+    EXPECT_FALSE(f.desktop.speaking());
+    f.host.report_speech_ended(reading);
+    EXPECT_FALSE(f.desktop.speaking());
+    EXPECT_EQ(f.desktop.speech_owner(), nullptr);
+}
+
 } // namespace
 } // namespace cosmo::test

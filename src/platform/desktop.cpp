@@ -47,7 +47,7 @@ void Desktop::say(const std::string& text, Form& owner, std::function<void()> on
     end_speech_notice();
     speech_owner_ = &owner;
     speech_end_ = std::move(on_end);
-    host_.say(text);
+    host_.say(text, ++reading_);
 }
 
 void Desktop::stop_speech() {
@@ -56,7 +56,8 @@ void Desktop::stop_speech() {
     end_speech_notice();
 }
 
-void Desktop::speech_finished() {
+void Desktop::speech_ended(std::uint64_t reading) {
+    if (!speech_owner_ || reading != reading_) return;
     end_speech_notice();
 }
 

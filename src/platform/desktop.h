@@ -51,8 +51,10 @@ class Desktop {
     void stop_speech();
     bool speaking() const { return speech_owner_ != nullptr; }
     const Form* speech_owner() const { return speech_owner_; }
-    // The host reports that the text has been read to its end.
-    void speech_finished();
+    // The host reports that a reading has ended by itself: read to its end or
+    // given up after an error. A report about a reading that was stopped or
+    // cut off since is stale and changes nothing.
+    void speech_ended(std::uint64_t reading);
 
     // Ends the program: every window is discarded without being asked.
     void end_program();
@@ -89,6 +91,7 @@ class Desktop {
     std::vector<std::unique_ptr<Control>> retired_;
     Form* speech_owner_ = nullptr;
     std::function<void()> speech_end_;
+    std::uint64_t reading_ = 0;
     int event_depth_ = 0;
     std::uint64_t serial_ = 0;
     bool ended_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace cosmo {
@@ -44,10 +45,18 @@ class Host {
 
     // Reading aloud. say() starts reading a text and returns at once, cutting
     // off the one being read; stop_speech() silences it. Neither ever shows a
-    // message or waits for the speech engine. A host that cannot speak says
-    // why in speech_status() and ignores say().
+    // message or waits for the speech engine. When a reading ends by itself
+    // (read to its end, or given up after an error) the host reports it with
+    // Desktop::speech_ended(reading), reading being the number say() was
+    // given. A host that cannot speak says why in speech_status() and reports
+    // the reading ended. Asking the status never loads an engine: until the
+    // first reading a host may answer that it can speak, and say otherwise
+    // once it has tried.
     virtual SpeechStatus speech_status() { return {false, speech_missing_reason}; }
-    virtual void say(const std::string& text) { (void)text; }
+    virtual void say(const std::string& text, std::uint64_t reading) {
+        (void)text;
+        (void)reading;
+    }
     virtual void stop_speech() {}
     static constexpr const char* speech_missing_reason =
         "Reading aloud is not part of this installation of Cosmolark.";

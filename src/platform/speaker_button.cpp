@@ -76,7 +76,15 @@ void SpeakerButton::press() {
 void SpeakerButton::ended() {
     speaking_ = false;
     // The window may have been unloaded and built again since.
-    if (button_ && form_ && form_->loaded()) button_->set_caption(caption_);
+    if (!button_ || !form_ || !form_->loaded()) return;
+    button_->set_caption(caption_);
+    // The first reading is when the machine finds out whether it can speak
+    // at all; a machine that cannot says why from now on.
+    const SpeechStatus status = form_->desktop().speech_status();
+    if (!status.available) {
+        button_->set_enabled(false);
+        button_->set_tool_tip(status.reason);
+    }
 }
 
 } // namespace cosmo

@@ -38,8 +38,12 @@ std::vector<HeadlessHost::ShownMessage> HeadlessHost::take_messages() {
     return std::exchange(messages_, {});
 }
 
-void HeadlessHost::say(const std::string& text) {
-    if (!options_.speech.available) return;
+void HeadlessHost::say(const std::string& text, std::uint64_t reading) {
+    reading_ = reading;
+    if (!options_.speech.available) {
+        report_speech_ended(reading);
+        return;
+    }
     spoken_.push_back(text);
     speaking_ = true;
 }
@@ -51,10 +55,13 @@ std::vector<std::string> HeadlessHost::take_spoken() {
 void HeadlessHost::finish_speech() {
     if (!speaking_) return;
     speaking_ = false;
-    if (desktop_) {
-        Desktop::EventScope scope {*desktop_};
-        desktop_->speech_finished();
-    }
+    report_speech_ended(reading_);
+}
+
+void HeadlessHost::report_speech_ended(std::uint64_t reading) {
+    if (!desktop_) return;
+    Desktop::EventScope scope {*desktop_};
+    desktop_->speech_ended(reading);
 }
 
 std::vector<std::string> HeadlessHost::take_sounds() {

@@ -50,8 +50,15 @@ class HeadlessHost : public Host {
     // True while a text is being read: from say() until stop_speech() or
     // finish_speech(); the headless machine never finishes on its own.
     bool speaking() const { return speaking_; }
-    // The text has been read to its end.
+    // The text has been read to its end (or the engine gave it up).
     void finish_speech();
+    // The number of the last reading started, and a report that a given
+    // reading ended, as a real engine may send late for a reading stopped since.
+    std::uint64_t last_reading() const { return reading_; }
+    void report_speech_ended(std::uint64_t reading);
+    // The machine finds out whether it can speak (as a real one does at its
+    // first reading).
+    void set_speech_status(SpeechStatus status) { options_.speech = std::move(status); }
     int take_beeps();
     bool ended() const { return ended_; }
     const std::vector<ShownMessage>& all_messages() const { return all_messages_; }
@@ -60,7 +67,7 @@ class HeadlessHost : public Host {
     void play_sound(const std::string& file) override;
     void beep() override { ++beeps_; }
     SpeechStatus speech_status() override { return options_.speech; }
-    void say(const std::string& text) override;
+    void say(const std::string& text, std::uint64_t reading) override;
     void stop_speech() override { speaking_ = false; }
     double seconds_since_midnight() override;
     std::string today() override { return options_.date; }
@@ -86,6 +93,7 @@ class HeadlessHost : public Host {
     std::vector<std::string> sounds_;
     std::vector<std::string> spoken_;
     bool speaking_ = false;
+    std::uint64_t reading_ = 0;
     int beeps_ = 0;
     bool ended_ = false;
 };

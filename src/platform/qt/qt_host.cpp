@@ -72,11 +72,6 @@ void QtHost::window_painted() {
     QTimer::singleShot(0, &lifetime_, [this] {
         if (!ended_) sound().warm_up();
     });
-    // So is the speech engine, a moment later, so that the first speaker
-    // button does not wait for it.
-    QTimer::singleShot(50, &lifetime_, [this] {
-        if (!ended_) speech().warm_up();
-    });
 }
 
 SoundPlayer& QtHost::sound() {
@@ -87,14 +82,12 @@ SoundPlayer& QtHost::sound() {
 SpeechPlayer& QtHost::speech() {
     if (!speech_) {
         speech_ = std::make_unique<SpeechPlayer>();
-        // The engine reports the end of a text between the game's events.
-        // A notice that comes after the game has started or stopped other
-        // speech is about a text that is gone, and is dropped.
-        speech_->on_finished = [this] {
-            const std::uint64_t serial = speech_serial_;
-            QTimer::singleShot(0, &lifetime_, [this, serial] {
-                if (serial != speech_serial_ || !desktop_) return;
-                dispatch([this] { desktop_->speech_finished(); });
+        // The end of a reading is an event of the game of its own, never a
+        // call back into the handler that started or stopped the reading.
+        speech_->on_ended = [this](std::uint64_t reading) {
+            QTimer::singleShot(0, &lifetime_, [this, reading] {
+                if (!desktop_) return;
+                dispatch([this, reading] { desktop_->speech_ended(reading); });
             });
         };
     }
@@ -105,13 +98,11 @@ SpeechStatus QtHost::speech_status() {
     return speech().status();
 }
 
-void QtHost::say(const std::string& text) {
-    ++speech_serial_;
-    speech().say(text);
+void QtHost::say(const std::string& text, std::uint64_t reading) {
+    speech().say(text, reading);
 }
 
 void QtHost::stop_speech() {
-    ++speech_serial_;
     if (speech_) speech_->stop();
 }
 

@@ -56,7 +56,7 @@ class QtHost : public Host, public EventSink {
     void play_sound(const std::string& file) override;
     void beep() override;
     SpeechStatus speech_status() override;
-    void say(const std::string& text) override;
+    void say(const std::string& text, std::uint64_t reading) override;
     void stop_speech() override;
     double seconds_since_midnight() override;
     std::string today() override;
@@ -86,7 +86,6 @@ class QtHost : public Host, public EventSink {
     PictureCache pictures_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<SpeechPlayer> speech_;
-    std::uint64_t speech_serial_ = 0;
     std::unordered_map<const Form*, FormWindow*> windows_;
     std::vector<QPointer<FormWindow>> retired_;
     // Windows of forms unloaded during the current event, kept on screen in

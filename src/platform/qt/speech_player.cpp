@@ -3,8 +3,10 @@
 #include "platform/qt/install_layout.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/speech_output.h"
+#include "platform/speech_pieces.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -29,22 +31,33 @@ SpeechOutput* SpeechPlayer::output() {
         return nullptr;
     }
     output_.reset(create());
-    output_->on_finished = [this] {
-        if (on_finished) on_finished();
+    output_->on_ended = [this](std::uint64_t reading) {
+        if (on_ended) on_ended(reading);
     };
     return output_.get();
 }
 
 SpeechStatus SpeechPlayer::status() {
-    SpeechOutput* out = output();
+    // Until the first reading the machine is taken to speak: finding out
+    // would load the engine.
+    if (!tried_) return {true, ""};
+    SpeechOutput* out = output_.get();
     if (!out) return {false, Host::speech_missing_reason};
     const QString reason = out->unavailable_reason();
     if (!reason.isEmpty()) return {false, from_qstring(reason)};
     return {true, ""};
 }
 
-void SpeechPlayer::say(const std::string& text) {
-    if (SpeechOutput* out = output()) out->say(to_qstring(text));
+void SpeechPlayer::say(const std::string& text, std::uint64_t reading) {
+    SpeechOutput* out = output();
+    if (!out || !out->unavailable_reason().isEmpty()) {
+        if (on_ended) on_ended(reading);
+        return;
+    }
+    QStringList pieces;
+    for (const std::string& piece : speech_pieces(text))
+        pieces.append(to_qstring(piece));
+    out->say(pieces, reading);
 }
 
 void SpeechPlayer::stop() {

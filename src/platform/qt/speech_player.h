@@ -4,6 +4,7 @@
 
 #include <QLibrary>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,10 +13,10 @@ namespace cosmo {
 
 class SpeechOutput;
 
-// Reads texts aloud for the Qt host. The speech module and its engine are
-// loaded when speech is first asked about (or warmed up after the first
-// window is painted), never at start-up. Nothing here shows a message or
-// waits: a machine that cannot speak gives its reason in status().
+// Reads texts aloud for the Qt host, in pieces of a sentence or so. The
+// speech module and its engine are loaded by the first reading, never at
+// start-up or when a window shows. Nothing here shows a message or waits: a
+// machine that cannot speak gives its reason in status() once it has tried.
 class SpeechPlayer {
   public:
     SpeechPlayer();
@@ -24,18 +25,17 @@ class SpeechPlayer {
     SpeechPlayer& operator=(const SpeechPlayer&) = delete;
 
     SpeechStatus status();
-    void say(const std::string& text);
+    void say(const std::string& text, std::uint64_t reading);
     void stop();
-    void warm_up() { (void)output(); }
-    // Called when a text has been read to its end.
-    std::function<void()> on_finished;
+    // Called on the game's thread when a reading has ended by itself; a
+    // reading that cannot start at all ends at once.
+    std::function<void(std::uint64_t reading)> on_ended;
 
   private:
     SpeechOutput* output();
 
     QLibrary module_;
     std::unique_ptr<SpeechOutput> output_;
-    std::string missing_reason_;
     bool tried_ = false;
 };
 
