@@ -308,5 +308,72 @@ TEST_F(Board, ScreenReaderReadsCardsButtonsAndTexts) {
     EXPECT_EQ(focus_reference(*listed[12]), "score_label");
 }
 
+// An aid beside the game (a speaker button) comes after every control of the
+// game in the Tab order; the arrows keep to the game's own controls.
+TEST_F(Board, AidsComeAfterTheGamesOwnControls) {
+    CommandButton* aid = nullptr;
+    {
+        Desktop::EventScope scope {desktop};
+        aid = &form.add_button("read_aloud_command");
+        aid->move(780, 5, 90, 25);
+        aid->set_late_stop(true);
+    }
+    const std::vector<std::string> names = order();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "read_aloud_command");
+    EXPECT_EQ(names.front(), "go_command");
+    // Backwards from nowhere starts at the game's last card, not at the aid.
+    form.set_focus(nullptr);
+    press(NavKey::shift_tab);
+    EXPECT_EQ(form.focus(), "Image1(11)");
+    press(NavKey::tab);
+    EXPECT_EQ(form.focus(), "read_aloud_command");
+    press(NavKey::tab);
+    EXPECT_EQ(form.focus(), "go_command");
+    // The card in the top right corner has no arrow way to the aid beside it.
+    form.set_focus(&form.picture(3));
+    press(NavKey::up);
+    press(NavKey::right);
+    EXPECT_NE(form.focus(), "read_aloud_command");
+}
+
+// A window keeps a focus while it has something to focus: a card that leaves
+// the board hands it to the nearest card, a button that shows on a board
+// that had none takes it, and a focus the window took away stays away.
+TEST_F(Board, TheFocusNeverGetsLost) {
+    form.set_focus(&form.picture(5));
+    {
+        Desktop::EventScope scope {desktop};
+        form.picture(5).hide();
+        form.title(5).hide();
+    }
+    // The nearest cards are the ones above and below it in its column.
+    EXPECT_TRUE(form.focus() == "Image1(1)" || form.focus() == "Image1(9)") << form.focus();
+
+    form.set_focus(nullptr);
+    press(NavKey::escape);
+    EXPECT_EQ(form.focus(), "none") << "taken away by the window itself";
+}
+
+TEST(WindowFocus, AButtonThatShowsLaterTakesTheFocusOfABoardWithoutOne) {
+    HeadlessHost host;
+    Desktop desktop {host};
+    BoardForm form {desktop};
+    host.attach(desktop);
+    {
+        Desktop::EventScope scope {desktop};
+        form.load();
+        for (const char* name : {"go_command", "name_textbox", "names_list"})
+            form.find(name)->hide();
+        form.show();
+    }
+    EXPECT_EQ(form.focus(), "none") << "a board of cards alone waits for Tab";
+    {
+        Desktop::EventScope scope {desktop};
+        form.find("go_command")->show();
+    }
+    EXPECT_EQ(form.focus(), "go_command");
+}
+
 } // namespace
 } // namespace cosmo

@@ -126,16 +126,22 @@ TEST(SpeakerButton, HidingANewTextOrLeavingTheWindowStopsIt) {
     EXPECT_EQ(f.desktop.speech_owner(), nullptr);
 }
 
+// A button that cannot read looks disabled and says why on its face, with
+// the whole reason as its tool tip.
 TEST(SpeakerButton, DisabledWithTheReasonWhenItCannotRead) {
     struct Case {
         SpeechStatus machine;
         bool speech_on;
         std::string tip;
+        std::string caption;
     };
     const Case cases[] = {
-        {{false, "No sound output."}, true, "No sound output."},
-        {{true, ""}, false, SpeakerButton::switched_off_reason},
-        {{false, "No sound output."}, false, SpeakerButton::switched_off_reason},
+        {{false, "No sound output."}, true, "No sound output.", SpeakerButton::unavailable_caption},
+        {{true, ""}, false, SpeakerButton::switched_off_reason, SpeakerButton::off_caption},
+        {{false, "No sound output."},
+         false,
+         SpeakerButton::switched_off_reason,
+         SpeakerButton::off_caption},
     };
     for (const Case& c : cases) {
         SpeechFixture f {c.machine};
@@ -149,8 +155,16 @@ TEST(SpeakerButton, DisabledWithTheReasonWhenItCannotRead) {
         EXPECT_EQ(button.tool_tip(), c.tip);
         f.click(f.form.first);
         EXPECT_TRUE(f.host.take_spoken().empty());
-        EXPECT_EQ(button.caption(), "Read aloud");
+        EXPECT_EQ(button.caption(), c.caption);
     }
+    // Switched on again on a machine that speaks, it reads as before.
+    SpeechFixture f;
+    for (bool on : {false, true}) {
+        Desktop::EventScope scope {f.desktop};
+        f.form.first.refresh(on);
+    }
+    EXPECT_EQ(f.form.first.button()->caption(), SpeakerButton::read_caption);
+    EXPECT_TRUE(f.form.first.button()->enabled());
 }
 
 TEST(SpeakerButton, SwitchingSpeechOffStopsTheReading) {
@@ -220,7 +234,12 @@ TEST(SpeakerButton, StateMachine) {
          true,
          2},
         {"read, hide", {S::press, S::hide}, read, false, true, 1},
-        {"read, the engine is missing", {S::press, S::engine_missing}, read, false, false, 1},
+        {"read, the engine is missing",
+         {S::press, S::engine_missing},
+         SpeakerButton::unavailable_caption,
+         false,
+         false,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,6 +22,9 @@ void SolarIq::answer_click(int i, const Control& clicked) {
 
     c_.CONTINUE_COMMAND->set_caption("Continue");
     c_.CONTINUE_COMMAND->show();
+    // The one thing left to do is to go on: the keyboard goes there, so that
+    // Enter continues whichever way the answer was given.
+    set_focus(c_.CONTINUE_COMMAND);
     c_.fact_list_rich->show();
     essay_speaker_.set_text(c_.fact_list_rich->text());
     essay_speaker_.show(state().speech_on);

@@ -124,9 +124,10 @@ class Control {
     bool tab_stop() const { return tab_stop_; }
     void set_tab_stop(bool stop) { tab_stop_ = stop; }
     // True for a windowed control that helps beside the game (a speaker
-    // button, the summary's progress and review buttons): the pointer and
-    // screen readers reach it, but it is outside the focus order and never
-    // takes the focus when its window shows, so the game's keys work as before.
+    // button, the summary's progress and review buttons): Tab reaches it after
+    // everything the game itself offers, the arrows keep to the game's own
+    // controls, and it never takes the focus when its window shows, so the
+    // game's keys work as before.
     bool late_stop() const { return late_stop_; }
     void set_late_stop(bool late) { late_stop_ = late; }
     // Tells a screen reader whether the card is the one picked; unset for

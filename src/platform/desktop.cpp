@@ -92,6 +92,8 @@ Desktop::EventScope::EventScope(Desktop& desktop) : desktop_ {desktop} {
 
 Desktop::EventScope::~EventScope() {
     if (--desktop_.event_depth_ > 0) return;
+    for (Form* form : desktop_.forms_)
+        form->keep_focus();
     desktop_.retired_.clear();
     if (desktop_.load_order_.empty() && !desktop_.ended_) desktop_.end_program();
 }

@@ -68,6 +68,7 @@ FocusBox stop_bounds(const Control& control) {
 std::vector<Control*> focus_order(const Form& form, const Control* keep) {
     std::vector<Control*> windowed;
     std::vector<Control*> painted;
+    std::vector<Control*> aids;
     if (!form.loaded()) return windowed;
     auto counts = [keep](const Control& c) {
         return &c == keep ? c.visible() : is_windowed_stop(c) || is_painted_stop(c);
@@ -76,9 +77,9 @@ std::vector<Control*> focus_order(const Form& form, const Control* keep) {
         Control& c = *owned;
         if (!counts(c)) continue;
         if (is_windowed_kind(c.kind())) {
-            // An aid button is reached by the pointer and by screen readers,
-            // not by Tab: the game's own keys keep their order.
-            if (!c.late_stop() || &c == keep) windowed.push_back(&c);
+            // An aid button comes after everything the game itself offers, so
+            // the game's own keys keep their order.
+            (c.late_stop() ? aids : windowed).push_back(&c);
             continue;
         }
         if (c.kind() != ControlKind::label && c.kind() != ControlKind::image) continue;
@@ -101,6 +102,7 @@ std::vector<Control*> focus_order(const Form& form, const Control* keep) {
     }
     sort_reading_order(painted);
     windowed.insert(windowed.end(), painted.begin(), painted.end());
+    windowed.insert(windowed.end(), aids.begin(), aids.end());
     return windowed;
 }
 
@@ -108,7 +110,13 @@ Control* next_stop(const Form& form, const Control* from, bool forward) {
     auto order = focus_order(form, from);
     if (order.empty()) return nullptr;
     auto at = std::find(order.begin(), order.end(), from);
-    if (at == order.end()) return forward ? order.front() : order.back();
+    if (at == order.end()) {
+        if (forward) return order.front();
+        // Backwards from nowhere starts at the game's own last control.
+        auto last = std::find_if(order.rbegin(), order.rend(),
+                                 [](const Control* c) { return !c->late_stop(); });
+        return last != order.rend() ? *last : order.back();
+    }
     auto index = static_cast<std::size_t>(at - order.begin());
     const std::size_t n = order.size();
     return order[forward ? (index + 1) % n : (index + n - 1) % n];
@@ -127,6 +135,9 @@ Control* neighbour_stop(const Form& form, const Control* from, NavKey arrow) {
     long best_score = std::numeric_limits<long>::max();
     for (Control* c : order) {
         if (c == from || c == from->focus_partner()) continue;
+        // The arrows move among the game's own controls and among the aids,
+        // never from one to the other.
+        if (c->late_stop() != from->late_stop()) continue;
         const FocusBox there = stop_bounds(*c);
         const long dx = there.center_x() - here.center_x();
         const long dy = there.center_y() - here.center_y();

@@ -29,10 +29,10 @@ bool is_painted_stop(const Control& control);
 
 // The focus order of a window: its windowed stops in the order they were
 // made, then its painted stops in reading order (rows from the top, each
-// row from the left). A card's title and picture are one stop, shown by its
-// picture unless `keep` is its title. `keep`, the control that has the focus,
-// stays in the order while it is visible, even when it no longer reacts, so
-// that Tab goes on from where it is.
+// row from the left), then the aids beside the game (late stops). A card's title and picture are
+// one stop, shown by its picture unless `keep` is its title. `keep`, the control that has the
+// focus, stays in the order while it is visible, even when it no longer reacts, so that Tab goes on
+// from where it is.
 std::vector<Control*> focus_order(const Form& form, const Control* keep = nullptr);
 
 // Orders controls as a reader reads a page: rows from the top (a control

@@ -5,6 +5,7 @@
 #include "platform/property_writer.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace cosmo {
 
@@ -43,7 +44,10 @@ void Form::show() {
             auto first = std::find_if(order.begin(), order.end(), [](const Control* c) {
                 return is_windowed_stop(*c) && !c->late_stop();
             });
-            if (first != order.end()) focus_ = *first;
+            if (first != order.end())
+                focus_ = *first;
+            else
+                focus_wanted_ = true; // the first windowed control to show takes it
         }
         changed();
     }
@@ -75,6 +79,7 @@ bool Form::finish_unload(bool ask, bool by_user) {
     changed();
     desktop_.form_unloaded(*this);
     focus_ = nullptr;
+    focus_wanted_ = false;
     desktop_.retire(std::move(controls_));
     controls_.clear();
     return true;
@@ -92,7 +97,40 @@ Control* Form::focused() const {
     return partner && partner->visible() ? partner : nullptr;
 }
 
+void Form::keep_focus() {
+    if (!visible() || focused()) return;
+    auto order = focus_order(*this);
+    std::erase_if(order, [](const Control* c) { return c->late_stop(); });
+    if (order.empty()) return;
+    Control* next = nullptr;
+    if (focus_) {
+        // The control that went still knows where it was.
+        const FocusBox gone = stop_bounds(*focus_);
+        long best = std::numeric_limits<long>::max();
+        for (Control* c : order) {
+            const FocusBox here = stop_bounds(*c);
+            const long dx = here.center_x() - gone.center_x();
+            const long dy = here.center_y() - gone.center_y();
+            if (dx * dx + dy * dy < best) {
+                best = dx * dx + dy * dy;
+                next = c;
+            }
+        }
+    } else if (focus_wanted_) {
+        // A button first, so that Enter does what the window now offers.
+        auto first = std::find_if(order.begin(), order.end(), [](const Control* c) {
+            return is_windowed_stop(*c) && c->kind() == ControlKind::command_button;
+        });
+        if (first == order.end())
+            first = std::find_if(order.begin(), order.end(),
+                                 [](const Control* c) { return is_windowed_stop(*c); });
+        if (first != order.end()) next = *first;
+    }
+    if (next) set_focus(next);
+}
+
 void Form::set_focus(Control* control) {
+    focus_wanted_ = false;
     if (focus_ == control) return;
     focus_ = control;
     changed();

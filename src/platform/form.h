@@ -52,6 +52,13 @@ class Form {
     // longer shows). Moving the focus changes nothing else.
     Control* focused() const;
     void set_focus(Control* control);
+    // After each event: a window that shows keeps a focus while it has
+    // something to focus. When the focused control went (a pair left the
+    // board, a panel closed) the nearest control takes it; a window that
+    // showed with no windowed control gives the focus to the first one that
+    // shows later (the review's button); a board of cards alone still waits
+    // for Tab, and a focus the window itself took away stays away.
+    void keep_focus();
 
     const std::string& caption() const { return caption_; }
     void set_caption(std::string caption);
@@ -158,6 +165,7 @@ class Form {
     int design_height_ = 9000;
     std::vector<std::unique_ptr<Control>> controls_;
     Control* focus_ = nullptr;
+    bool focus_wanted_ = false;
 };
 
 } // namespace cosmo

@@ -49,6 +49,10 @@ void SpeakerButton::refresh(bool speech_on) {
     if (!reason.empty()) stop();
     button_->set_enabled(reason.empty());
     button_->set_tool_tip(reason);
+    if (!speaking_)
+        button_->set_caption(reason.empty() ? caption_
+                             : speech_on    ? unavailable_caption
+                                            : off_caption);
 }
 
 void SpeakerButton::hide() {
@@ -84,6 +88,7 @@ void SpeakerButton::ended() {
     if (!status.available) {
         button_->set_enabled(false);
         button_->set_tool_tip(status.reason);
+        button_->set_caption(unavailable_caption);
     }
 }
 

@@ -17,6 +17,10 @@ class SpeakerButton {
   public:
     static constexpr const char* read_caption = "Read aloud";
     static constexpr const char* stop_caption = "Stop reading";
+    // A button that cannot read says so on its face; the whole reason is its
+    // tool tip and what a screen reader reads with it.
+    static constexpr const char* off_caption = "Reading is off";
+    static constexpr const char* unavailable_caption = "Cannot read aloud";
     static constexpr const char* switched_off_reason =
         "Reading aloud is switched off. Switch it on in the Settings menu.";
 

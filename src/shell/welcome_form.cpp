@@ -85,6 +85,10 @@ void WelcomeForm::on_load() {
     centre_on_screen();
 }
 
+void WelcomeForm::on_escape() {
+    if (ask_quit(session())) show_good_bye(session());
+}
+
 void WelcomeForm::open_activity(int level) {
     // Every activity starts on all subject areas, whatever start-up left.
     state().current_level = level;

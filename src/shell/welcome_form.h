@@ -15,6 +15,9 @@ class WelcomeForm : public AppForm {
   protected:
     void build() override;
     void on_load() override;
+    // Escape asks the quit question, the keyboard's way to leave the game
+    // from here; Yes says goodbye as the sign-in's Exit does.
+    void on_escape() override;
 
   private:
     // Sets the level and subject area, closes the menu and opens the activity.

@@ -81,6 +81,8 @@ void SolarezStudy::play_again_click() {
     state().leaving_by_program = -1;
     unload();
     load();
+    // The keyboard stays on the button, so that Enter pages on through the area.
+    if (Control* again = find("play_again_command"); again && again->visible()) set_focus(again);
 }
 
 // On to the matching game, level 1, in the same subject area.

@@ -66,6 +66,43 @@ TEST(FocusRing, GoesRoundTheFocusedCardOutsideItsFrameAndHidesNothing) {
     }
 }
 
+// The ring stands out at least 3:1 from the panel it lies on, light or dark:
+// yellow on the sky and on dark panels, deep blue on the yellow study and
+// review panels and on white.
+TEST(FocusRing, StandsOutFromLightAndDarkPanels) {
+    struct Case {
+        const char* what;
+        int panel; // -1: no panel, the window's own colour
+    };
+    const Case cases[] = {
+        {"the window's dark blue", -1},
+        {"a yellow panel", rgb(255, 255, 0)},
+        {"a pale yellow panel", rgb(255, 255, 192)},
+        {"a white panel", white},
+        {"a mid-grey panel", rgb(128, 128, 128)},
+        {"a black panel", rgb(0, 0, 0)},
+        {"a light blue panel", rgb(128, 192, 255)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenderedBoard r;
+        if (c.panel >= 0) {
+            Shape& panel = r.form.add_shape("panel");
+            panel.move(0, 0, 600, 300);
+            panel.set_back_style(BackStyle::opaque);
+            panel.set_back_color(c.panel);
+            panel.send_to_back();
+        }
+        r.focus(&r.form.card(0));
+        const QImage ringed = r.client();
+        const QRect frame = CardBoardForm::frame_rect(0);
+        const QColor band = ringed.pixelColor(frame.left() - 5, frame.center().y());
+        const QColor around = ringed.pixelColor(frame.left() - 20, frame.center().y());
+        EXPECT_GE(contrast_ratio(band, around), 3.0)
+            << "band " << band.name().toStdString() << " on " << around.name().toStdString();
+    }
+}
+
 TEST(FocusRing, MovesWithTheFocusAndLeavesNoTrace) {
     RenderedBoard r;
     r.focus(nullptr);

@@ -66,7 +66,10 @@ TEST(QtSpeech, SpeakerButtonFollowsTheMachine) {
     f.host.dispatch([&f] { f.form.speaker.button()->click(); });
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_FALSE(f.form.speaker.speaking());
-    EXPECT_EQ(view->text().toStdString(), SpeakerButton::read_caption);
+    // A machine that turned out to have no voice says so on the button.
+    EXPECT_EQ(view->text().toStdString(), f.host.speech_status().available
+                                              ? SpeakerButton::read_caption
+                                              : SpeakerButton::unavailable_caption);
 }
 
 TEST(QtSpeech, SwitchedOffButtonSaysHowToSwitchItOn) {

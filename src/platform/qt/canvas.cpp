@@ -57,7 +57,9 @@ void Canvas::detach() {
 
 void Canvas::sync_focus_ring() {
     QRect ring = detached_ ? QRect() : focus_ring_target(form_);
-    if (ring == ring_) return;
+    const QColor back = ring.isEmpty() ? QColor() : focus_ring_background(form_, ring);
+    if (ring == ring_ && back == ring_back_) return;
+    ring_back_ = back;
     if (!ring_.isEmpty()) update_design(focus_ring_bounds(ring_));
     ring_ = ring;
     if (!ring_.isEmpty()) update_design(focus_ring_bounds(ring_));
@@ -108,7 +110,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
         paint_control(painter, *c, pictures_);
     }
     // The ring comes last, over everything the game painted round it.
-    if (focus_ring_bounds(ring_).intersects(dirty)) paint_focus_ring(painter, ring_);
+    if (focus_ring_bounds(ring_).intersects(dirty)) paint_focus_ring(painter, ring_, ring_back_);
     painter.end();
     if (on_painted) on_painted();
 }

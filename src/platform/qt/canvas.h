@@ -2,6 +2,7 @@
 
 #include "platform/qt/stage.h"
 
+#include <QColor>
 #include <QCursor>
 #include <QWidget>
 
@@ -77,6 +78,7 @@ class Canvas : public QWidget {
     int shown_pointer_ = -1;
     Stage stage_;
     QRect ring_;
+    QColor ring_back_;
 };
 
 // The stage of the canvas that holds a windowed control's view.

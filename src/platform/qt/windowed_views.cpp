@@ -20,8 +20,16 @@ namespace {
 void set_colors(QWidget& widget, QPalette::ColorRole back_role, int back,
                 QPalette::ColorRole text_role, int fore) {
     QPalette palette = widget.palette();
-    palette.setColor(back_role, to_qcolor(back));
-    palette.setColor(text_role, to_qcolor(fore));
+    const QColor back_color = to_qcolor(back);
+    const QColor fore_color = to_qcolor(fore);
+    palette.setColor(back_role, back_color);
+    palette.setColor(QPalette::Active, text_role, fore_color);
+    palette.setColor(QPalette::Inactive, text_role, fore_color);
+    // A disabled control looks it: its text half-way to its background.
+    palette.setColor(QPalette::Disabled, text_role,
+                     QColor((fore_color.red() + back_color.red()) / 2,
+                            (fore_color.green() + back_color.green()) / 2,
+                            (fore_color.blue() + back_color.blue()) / 2));
     widget.setPalette(palette);
 }
 
