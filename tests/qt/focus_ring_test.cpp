@@ -176,6 +176,39 @@ TEST(FocusKeysInTheWindow, TabArrowsAndEnterWorkOnTheCanvasAndOnAButton) {
     EXPECT_EQ(r.form.events, (std::vector<std::string> {"card 1", "card 1", "key 27", "continue"}));
 }
 
+// A title with no menu of its own, highlighted from the keyboard, takes the
+// keys: the arrows move along the bar, Enter chooses it, and no key reaches
+// the control below (Space once restarted a test from under the Exit title).
+TEST(FocusKeysInTheWindow, ATitleWithoutAMenuTakesTheKeysWhileHighlighted) {
+    RenderedForm r {true};
+    QMenuBar* bar = r.window->menu_bar();
+    ASSERT_NE(bar, nullptr);
+    QAction* quit = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->text() == "&Quit") quit = a;
+    ASSERT_NE(quit, nullptr);
+    auto key = [&r](Qt::Key k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QWidget* focus = QApplication::focusWidget();
+        QApplication::sendEvent(focus ? focus : r.window.get(), &press);
+    };
+    bar->setActiveAction(quit);
+    key(Qt::Key_Space);
+    EXPECT_EQ(r.form.events, std::vector<std::string> {"menu quit"});
+    EXPECT_EQ(bar->activeAction(), nullptr);
+
+    r.form.events.clear();
+    bar->setActiveAction(quit);
+    key(Qt::Key_Left);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->text(), "&Sound");
+    bar->setActiveAction(nullptr);
+    bar->setActiveAction(quit);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_TRUE(r.form.events.empty());
+}
+
 TEST(FocusKeysInTheWindow, F10OpensTheFirstMenu) {
     RenderedForm r {true};
     QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);

@@ -244,8 +244,10 @@ TEST(Renderer, MenuBarFollowsTheMenuItems) {
     RenderedForm r {true};
     QMenuBar* bar = r.window->menu_bar();
     ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(bar->actions().size(), 2);
+    ASSERT_EQ(bar->actions().size(), 3);
     EXPECT_EQ(bar->actions()[0]->text(), "&File");
+    EXPECT_EQ(bar->actions()[2]->text(), "&Quit");
+    EXPECT_EQ(bar->actions()[2]->menu(), nullptr) << "a title with no entries is an entry itself";
     QAction* on = find_action(*bar, "On");
     QAction* off = find_action(*bar, "Off");
     ASSERT_TRUE(on && off);

@@ -127,6 +127,8 @@ void SampleForm::build() {
     MenuItem& sound = add_menu("sound_menu", -1, "&Sound");
     MenuItem& on = add_menu("sound_option", 0, "On", &sound);
     MenuItem& off = add_menu("sound_option", 1, "Off", &sound);
+    // A title with no menu of its own, as the game's Exit.
+    add_menu("quit_menu", -1, "&Quit").on_click = [this] { events.push_back("menu quit"); };
     on.set_checked(true);
     on.on_click = [&on, &off] {
         on.set_checked(true);

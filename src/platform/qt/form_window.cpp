@@ -226,7 +226,40 @@ bool FormWindow::take_nav_key(QKeyEvent* event, const Control* focused_view) {
     return true;
 }
 
+bool FormWindow::menu_bar_key(const QKeyEvent& event) {
+    if (!menu_bar_ || QApplication::activePopupWidget()) return false;
+    QAction* active = menu_bar_->activeAction();
+    if (!active || active->menu()) return false;
+    QList<QAction*> titles = menu_bar_->actions();
+    titles.removeIf([](QAction* a) { return !a->isVisible() || !a->isEnabled(); });
+    const qsizetype at = titles.indexOf(active);
+    const qsizetype n = titles.size();
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (n > 0 && at >= 0)
+            menu_bar_->setActiveAction(
+                titles[(at + (event.key() == Qt::Key_Right ? 1 : n - 1)) % n]);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Down:
+        menu_bar_->setActiveAction(nullptr);
+        // The entry may unload this window: nothing here is used after it.
+        active->trigger();
+        return true;
+    case Qt::Key_Escape:
+        menu_bar_->setActiveAction(nullptr);
+        return true;
+    default:
+        return true;
+    }
+}
+
 bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && menu_bar_key(*static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::KeyPress && open_menu_bar(*static_cast<QKeyEvent*>(event)))
         return true;
     if (event->type() == QEvent::KeyPress && take_nav_key(static_cast<QKeyEvent*>(event), nullptr))
@@ -254,6 +287,9 @@ bool FormWindow::open_menu_bar(const QKeyEvent& event) {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     const Control* control = control_of(watched);
+    if (control && event->type() == QEvent::KeyPress &&
+        menu_bar_key(*static_cast<QKeyEvent*>(event)))
+        return true;
     if (control && link_.live() && event->type() == QEvent::KeyPress &&
         open_menu_bar(*static_cast<QKeyEvent*>(event)))
         return true;

@@ -106,6 +106,10 @@ class FormWindow : public QWidget {
     bool take_nav_key(QKeyEvent* event, const Control* focused_view);
     const Control* control_of(const QObject* view) const;
     bool open_menu_bar(const QKeyEvent& event);
+    // Keys while the bar highlights a title with no menu of its own (the
+    // game's Exit): the arrows move along the bar, Enter, Space and Down
+    // choose it, Escape leaves the bar; nothing reaches the window below.
+    bool menu_bar_key(const QKeyEvent& event);
     // The toolkit's focus follows the game's.
     void sync_focus();
     bool in_front() const;
