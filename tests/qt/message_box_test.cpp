@@ -50,6 +50,23 @@ TEST(MessageBox, ChosenButtonGivesItsCode) {
     }
 }
 
+// On a game drawn twice as large the quit question is too: its box, text
+// and icon grow with the scale (a 260 x 84 box beside a 1408-pixel game was
+// hard to see).
+TEST(MessageBox, GrowsWithTheGamesScale) {
+    MessageBoxRequest request {"Are You Sure You Want To Quit?", "Quit?", MessageButtons::yes_no,
+                               MessageIcon::question, 2};
+    auto plain = build_message_box(request);
+    auto scaled = build_message_box(request, nullptr, 2.0);
+    const QSize small = plain->sizeHint();
+    const QSize large = scaled->sizeHint();
+    EXPECT_GE(large.width(), small.width() * 16 / 10) << small.width() << " " << large.width();
+    EXPECT_GE(large.height(), small.height() * 16 / 10) << small.height() << " " << large.height();
+    EXPECT_NEAR(scaled->font().pointSizeF(), 2.0 * plain->font().pointSizeF(), 0.01);
+    EXPECT_EQ(scaled->iconPixmap().deviceIndependentSize().toSize(),
+              plain->iconPixmap().deviceIndependentSize().toSize() * 2);
+}
+
 TEST(MessageBox, LoneCarriageReturnsBreakLines) {
     MessageBoxRequest request;
     request.prompt = "First line.\r\rThird\r\nFourth";

@@ -10,9 +10,11 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/stage.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,23 @@ TEST_P(Scaled, TextIsDrawnAtTheScaledFontSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, Scaled, ::testing::Values(1.0, 1.5, 2.0));
+
+// Scroll bars grow with the game: a native strip beside text drawn twice as
+// large was too thin to grab; back at the original size they are native again.
+TEST(Scaled, ScrollBarsGrowWithTheScale) {
+    RenderedForm r;
+    auto width_at = [&r](double scale) {
+        r.window->set_stage(Stage::at_scale(scale));
+        r.sync();
+        auto* area =
+            qobject_cast<QAbstractScrollArea*>(r.window->view_of(r.form.control("essay_rich")));
+        return area ? area->verticalScrollBar()->sizeHint().width() : -1;
+    };
+    const int plain = width_at(1.0);
+    ASSERT_GT(plain, 0);
+    EXPECT_NEAR(width_at(2.0), 2 * plain, 2);
+    EXPECT_EQ(width_at(1.0), plain);
+}
 
 TEST(Scaled, TwiceTheSizeShrunkToHalfMatchesTheDesignRender) {
     RenderedForm r;

@@ -11,6 +11,7 @@
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/rich_text_view.h"
+#include "platform/qt/scaled_style.h"
 #include "platform/qt/windowed_views.h"
 
 #include <QAccessible>
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -42,7 +44,8 @@ FormWindow::FormWindow(Form& form, PictureCache& pictures, EventSink* sink)
 
 FormWindow::~FormWindow() {
     link_.detached = true;
-    // The views go first, while the link they hold is still there.
+    // The views go first, while the link they hold (and the scroll bars'
+    // styles) are still there.
     delete canvas_;
     delete menu_bar_;
 }
@@ -357,7 +360,21 @@ void FormWindow::create_widget(Control& control, View& view) {
     if (view.widget) view.widget->installEventFilter(this);
 }
 
+void FormWindow::scale_scroll_bars(QWidget& widget) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(&widget);
+    if (!area) return;
+    QStyle* style = QApplication::style();
+    if (stage_.scale > 1.0) {
+        std::unique_ptr<QStyle>& scaled = scroll_styles_[stage_.scale];
+        if (!scaled) scaled = std::make_unique<ScaledStyle>(stage_.scale);
+        style = scaled.get();
+    }
+    for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
+        if (bar->style() != style) bar->setStyle(style);
+}
+
 void FormWindow::sync_widget(Control& control, View& view) {
+    scale_scroll_bars(*view.widget);
     switch (control.kind()) {
     case ControlKind::command_button:
         static_cast<ButtonView*>(view.widget)->sync();

@@ -9,11 +9,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 class QKeyEvent;
+class QStyle;
 class QMenuBar;
 class QTimer;
 
@@ -99,6 +101,8 @@ class FormWindow : public QWidget {
     void sync_timer(Timer& timer, View& view);
     void create_widget(Control& control, View& view);
     void sync_widget(Control& control, View& view);
+    // Scroll bars as wide as the game's scale makes everything else.
+    void scale_scroll_bars(QWidget& widget);
     void raise_windowed();
     void place();
     // Keys that move the focus, press or leave go to the game; false for a
@@ -130,6 +134,9 @@ class FormWindow : public QWidget {
     const Control* shown_focus_ = nullptr;
     Stage stage_;
     bool watching_screen_ = false;
+    // The scroll bars' style for each scale the window has been drawn at;
+    // kept while the window lives, as scroll bars may still hold one.
+    std::map<double, std::unique_ptr<QStyle>> scroll_styles_;
     std::chrono::steady_clock::time_point raised_at_ {};
 };
 

@@ -1,6 +1,10 @@
 #include "platform/qt/message_box.h"
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/scaled_style.h"
+
+#include <QAbstractButton>
+#include <QApplication>
 
 #include <QPushButton>
 
@@ -29,8 +33,18 @@ int default_answer(const MessageBoxRequest& request) {
 
 } // namespace
 
-std::unique_ptr<QMessageBox> build_message_box(const MessageBoxRequest& request, QWidget* parent) {
+std::unique_ptr<QMessageBox> build_message_box(const MessageBoxRequest& request, QWidget* parent,
+                                               double scale) {
     auto box = std::make_unique<QMessageBox>(parent);
+    if (scale > 1.0) {
+        // The style goes with the box: it is its child.
+        auto* style = new ScaledStyle(scale);
+        style->setParent(box.get());
+        box->setStyle(style);
+        QFont font = QApplication::font(box.get());
+        font.setPointSizeF(font.pointSizeF() * scale);
+        box->setFont(font);
+    }
     box->setWindowTitle(to_qstring(request.title));
     box->setTextFormat(Qt::PlainText);
     // The game breaks lines with a lone CR as well as with CR LF.
@@ -45,6 +59,15 @@ std::unique_ptr<QMessageBox> build_message_box(const MessageBoxRequest& request,
         box->setStandardButtons(QMessageBox::Ok);
         box->setDefaultButton(QMessageBox::Ok);
         box->setEscapeButton(QMessageBox::Ok);
+    }
+    if (scale > 1.0) {
+        // The desktop's icon comes at its own size only: drawn larger, smoothly.
+        const QPixmap icon = box->iconPixmap();
+        if (!icon.isNull())
+            box->setIconPixmap(
+                icon.scaled(icon.size() * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        for (QAbstractButton* button : box->buttons())
+            button->setFont(box->font());
     }
     return box;
 }

@@ -10,8 +10,10 @@ namespace cosmo {
 
 // A message box with the game's prompt, title, buttons, icon and default
 // button, ready to be shown (nothing is shown here).
+// At a scale above 1 its text, buttons and icon are drawn that much larger,
+// as the game's windows are.
 std::unique_ptr<QMessageBox> build_message_box(const MessageBoxRequest& request,
-                                               QWidget* parent = nullptr);
+                                               QWidget* parent = nullptr, double scale = 1.0);
 // The code the game receives for the button the player chose (1 OK, 6 Yes,
 // 7 No); a box closed without a choice gives its default button.
 int message_box_answer(const QMessageBox& box, const MessageBoxRequest& request);

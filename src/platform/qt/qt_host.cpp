@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QTime>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -117,7 +118,7 @@ int QtHost::message_box(const MessageBoxRequest& request) {
         if (window == active ||
             (window->isVisible() && focus && (window == focus || window->isAncestorOf(focus))))
             parent = window;
-    auto box = build_message_box(request, parent);
+    auto box = build_message_box(request, parent, stage().scale);
     if (ended_) return message_box_answer(*box, request);
     // The windows show what led to the question while it waits.
     sync_all();
@@ -170,6 +171,11 @@ void QtHost::screen_changed() {
 }
 
 void QtHost::apply_stage() {
+    // Tool tips are the toolkit's own windows: their text follows the scale.
+    if (!tool_tip_font_) tool_tip_font_ = QToolTip::font();
+    QFont tips = *tool_tip_font_;
+    if (tips.pointSizeF() > 0) tips.setPointSizeF(tips.pointSizeF() * stage().scale);
+    QToolTip::setFont(tips);
     // Back to front, so that moving in or out of full screen keeps the order
     // the player saw (the help window over the game, a box over both).
     std::vector<FormWindow*> order;

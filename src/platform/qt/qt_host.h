@@ -5,12 +5,14 @@
 #include "platform/qt/picture_cache.h"
 #include "platform/qt/stage_control.h"
 
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -93,6 +95,8 @@ class QtHost : public Host, public EventSink {
     std::unordered_map<const Form*, FormWindow*> parked_;
     int modal_depth_ = 0;
     bool ended_ = false;
+    // The desktop's tool-tip font, before the game scaled it.
+    std::optional<QFont> tool_tip_font_;
     bool painted_ = false;
     // Queued work of this host is dropped with it.
     QObject lifetime_;
