@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "content/catalogue.h"
+#include "platform/control_reading.h"
 #include "platform/desktop.h"
 #include "platform/headless/headless_host.h"
 #include "players/player_file.h"
@@ -628,6 +629,30 @@ TEST(ScoreSummary, AnUnsavedGameJoinsTheSavedOnes) {
     EXPECT_EQ(t.caption("player_highest_score"), " 110");
     EXPECT_EQ(t.caption("your_last_10_game_label"), "Your last  3 Game");
     EXPECT_EQ(t.caption("player_average_score"), " 93");
+}
+
+// While the progress chart covers the summary, a screen reader reads the
+// chart's panel, not the summary's labels beneath it; closed, they are back.
+TEST(ScoreSummary, APanelHidesWhatItCoversFromTheScreenReader) {
+    Summary t;
+    t.play({90, 95, 104});
+    auto read_names = [&t] {
+        std::set<std::string> names;
+        for (const Control* c : readable_painted_controls(t.form()))
+            names.insert(c->name());
+        return names;
+    };
+    ASSERT_TRUE(read_names().count("player_score"));
+    t.click("progress_chart_command");
+    ASSERT_TRUE(t.visible("close_aid_command"));
+    std::set<std::string> under = read_names();
+    EXPECT_TRUE(under.count("aid_title_label"));
+    for (const char* covered : {"player_score", "rank_name_label", "high_scores_label"})
+        EXPECT_FALSE(under.count(covered)) << covered;
+    t.click("close_aid_command");
+    EXPECT_TRUE(read_names().count("player_score"));
+    // The keyboard comes back to the summary too.
+    EXPECT_NE(t.form().focused(), nullptr);
 }
 
 TEST(ScoreSummary, ASavedGameSaysNothingAboutSaving) {

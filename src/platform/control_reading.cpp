@@ -107,6 +107,28 @@ std::optional<ControlReading> read_control(const Control& control) {
     return reading;
 }
 
+namespace {
+
+// A filled panel drawn in front hides what lies wholly under it (the summary
+// under its progress chart or its review of mistakes): a screen reader must
+// not read what the player cannot see.
+bool hidden_under_a_panel(const Form& form, const Control& c) {
+    for (const auto& owned : form.controls()) {
+        const Control& panel = *owned;
+        if (&panel == &c || !panel.visible() || panel.z() <= c.z()) continue;
+        const bool filled = (panel.kind() == ControlKind::shape &&
+                             static_cast<const Shape&>(panel).back_style() == BackStyle::opaque) ||
+                            (panel.kind() == ControlKind::label &&
+                             static_cast<const Label&>(panel).back_style() == BackStyle::opaque);
+        if (filled && panel.left() <= c.left() && panel.top() <= c.top() &&
+            panel.right() >= c.right() && panel.bottom() >= c.bottom())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::vector<Control*> readable_painted_controls(const Form& form) {
     std::vector<Control*> out;
     if (!form.loaded()) return out;
@@ -114,6 +136,7 @@ std::vector<Control*> readable_painted_controls(const Form& form) {
         Control& c = *owned;
         if (c.kind() != ControlKind::label && c.kind() != ControlKind::image) continue;
         if (!read_control(c)) continue;
+        if (hidden_under_a_panel(form, c)) continue;
         // A card is read once, through its title unless only its picture shows.
         if (const Control* partner = c.focus_partner();
             partner && c.kind() == ControlKind::image && partner->visible())
