@@ -52,19 +52,36 @@ if [ ! -s "$work/display" ]; then
     exit 1
 fi
 export DISPLAY=":$(head -n1 "$work/display")"
+# The server answers before anything is started on it (several tests start
+# servers side by side, and a client that comes too early is turned away).
+for _ in $(seq 100); do
+    xprop -root >/dev/null 2>&1 && break
+    sleep 0.1
+done
+if ! xprop -root >/dev/null 2>&1; then
+    echo "FAILED: Xvfb on $DISPLAY does not answer"
+    cat "$work/xvfb.log"
+    exit 1
+fi
 
 mkdir -p "$work/home"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 if [ -n "$window_manager" ]; then
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    manager=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-        sleep 0.1
+    # Started again if it gives up at once, as it may on a busy machine.
+    for _ in 1 2 3; do
+        openbox --sm-disable >"$work/openbox.log" 2>&1 &
+        manager=$!
+        for _ in $(seq 100); do
+            wm_running && break
+            kill -0 "$manager" 2>/dev/null || break
+            sleep 0.1
+        done
+        wm_running && break
     done
-    if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+    if ! wm_running; then
         echo "FAILED: the window manager (openbox) did not start"
         cat "$work/openbox.log"
         exit 1
