@@ -1,7 +1,9 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_text.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,29 @@ TEST(MessageBox, GrowsWithTheGamesScale) {
     EXPECT_NEAR(scaled->font().pointSizeF(), 2.0 * plain->font().pointSizeF(), 0.01);
     EXPECT_EQ(scaled->iconPixmap().deviceIndependentSize().toSize(),
               plain->iconPixmap().deviceIndependentSize().toSize() * 2);
+}
+
+// The window under a question goes while the question waits (a button press
+// that a screen reader carried out late closed it): the box goes with it and
+// the game gets the default answer, instead of an answer read from a box
+// that no longer exists.
+TEST(MessageBox, AWindowThatGoesWhileItsQuestionWaitsGivesTheDefault) {
+    MessageBoxRequest request {"Are You Sure You Want To Quit?", "Quit?", MessageButtons::yes_no,
+                               MessageIcon::question, 2};
+    auto* window = new QWidget;
+    window->show();
+    QTimer::singleShot(50, [window] { delete window; });
+    EXPECT_EQ(ask_in_box(request, window), answer_no);
+
+    // Answered while the window stays, the box gives the answer and goes.
+    QWidget stays;
+    stays.show();
+    QTimer::singleShot(50, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(ask_in_box(request, &stays), answer_yes);
+    EXPECT_TRUE(stays.findChildren<QMessageBox*>().isEmpty());
 }
 
 TEST(MessageBox, LoneCarriageReturnsBreakLines) {

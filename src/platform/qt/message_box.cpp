@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 
 #include <QPushButton>
 
@@ -70,6 +72,18 @@ std::unique_ptr<QMessageBox> build_message_box(const MessageBoxRequest& request,
             button->setFont(box->font());
     }
     return box;
+}
+
+int ask_in_box(const MessageBoxRequest& request, QWidget* parent, double scale) {
+    std::unique_ptr<QMessageBox> owned = build_message_box(request, parent, scale);
+    const QPointer<QMessageBox> box = owned.get();
+    // Over a window, the window owns the box and may take it along.
+    if (parent) owned.release();
+    box->exec();
+    if (!box) return default_answer(request);
+    const int answer = message_box_answer(*box, request);
+    if (parent) delete box.data();
+    return answer;
 }
 
 int message_box_answer(const QMessageBox& box, const MessageBoxRequest& request) {

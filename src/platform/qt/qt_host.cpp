@@ -118,14 +118,13 @@ int QtHost::message_box(const MessageBoxRequest& request) {
         if (window == active ||
             (window->isVisible() && focus && (window == focus || window->isAncestorOf(focus))))
             parent = window;
-    auto box = build_message_box(request, parent, stage().scale);
-    if (ended_) return message_box_answer(*box, request);
+    if (ended_) return message_box_answer(*build_message_box(request), request);
     // The windows show what led to the question while it waits.
     sync_all();
     ++modal_depth_;
-    box->exec();
+    const int answer = ask_in_box(request, parent, stage().scale);
     --modal_depth_;
-    return message_box_answer(*box, request);
+    return answer;
 }
 
 void QtHost::play_sound(const std::string& file) {
