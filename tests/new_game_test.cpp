@@ -52,33 +52,29 @@ void study_twenty_pages(AppInFolder& g) {
     ASSERT_EQ(g.app.state.round_number, 20);
 }
 
-void leave_a_game_at_round_four(AppInFolder& g) {
-    in_event(g, [&g] {
-        g.app.state.current_level = 1;
+// Opens the window of a level, then lets it reload itself three times, as it
+// does for each next round or question.
+void play_three_more(AppInFolder& g, int level, Form& window) {
+    in_event(g, [&g, level] {
+        g.app.state.current_level = level;
         g.app.state.current_subject = 1;
-        load_window_for_level(g.app, 1);
+        load_window_for_level(g.app, level);
     });
-    // The window reloads itself for each next round.
     for (int round = 1; round < 4; ++round)
-        in_event(g, [&g] {
+        in_event(g, [&g, &window] {
             g.app.state.leaving_by_program = -1;
-            g.app.solarez->unload();
-            g.app.solarez->load();
+            window.unload();
+            window.load();
         });
+}
+
+void leave_a_game_at_round_four(AppInFolder& g) {
+    play_three_more(g, 1, *g.app.solarez);
     ASSERT_EQ(caption(*g.app.solarez, "Problem_number_label").rfind("Round 4 of ", 0), 0u);
 }
 
 void leave_a_test_at_question_four(AppInFolder& g) {
-    in_event(g, [&g] {
-        g.app.state.current_subject = 1;
-        load_window_for_level(g.app, -1);
-    });
-    for (int question = 1; question < 4; ++question)
-        in_event(g, [&g] {
-            g.app.state.leaving_by_program = -1;
-            g.app.solar_iq->unload();
-            g.app.solar_iq->load();
-        });
+    play_three_more(g, -1, *g.app.solar_iq);
     ASSERT_EQ(caption(*g.app.solar_iq, "Problem_number_label"), "Q 4 of 20");
 }
 

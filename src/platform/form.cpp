@@ -98,7 +98,8 @@ Control* Form::focused() const {
 }
 
 void Form::keep_focus() {
-    if (!visible() || focused()) return;
+    // Runs after every event (every timer tick): most windows have nothing to do.
+    if (!visible() || focused() || (!focus_ && !focus_wanted_)) return;
     auto order = focus_order(*this);
     std::erase_if(order, [](const Control* c) { return c->late_stop(); });
     if (order.empty()) return;
