@@ -38,7 +38,10 @@ TEST(ProgressChart, GameBandsFollowTheGameRanks) {
                                                                 {115, 119},
                                                                 {120, 122},
                                                                 {123, 130}}));
-    EXPECT_EQ(chart.bands[2].name, "Advanced Learner");
+    // The bands read as the summary's ladders do: rank 2 is "Master Learner"
+    // there, though the promotion panel calls it "Advanced Learner".
+    EXPECT_EQ(chart.bands[2].name, "Master Learner");
+    EXPECT_EQ(chart.bands[6].name, "Rocket Scientist");
     EXPECT_EQ(chart.bands[7].name, "Einstein");
 }
 

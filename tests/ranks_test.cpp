@@ -5,6 +5,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace cosmo {
 namespace {
@@ -108,6 +109,18 @@ TEST(Ranks, LaddersOfTheIqTestKeepOnlyRankZero) {
     }
     EXPECT_EQ(ladder_caption(16, RankScale::game), "");
     EXPECT_EQ(ladder_caption(-1, RankScale::iq_test), "");
+}
+
+TEST(Ranks, LadderNamesAreTheCaptionsWithoutTheirScores) {
+    const std::vector<std::string> names {"Novice",           "Learner",   "Master Learner",
+                                          "Junior Scientist", "Scientist", "Master Scientist",
+                                          "Rocket Scientist", "Einstein"};
+    for (RankScale scale : {RankScale::game, RankScale::iq_test})
+        for (int k = 0; k < rank_count; ++k)
+            EXPECT_EQ(ladder_name(k, scale), names[static_cast<std::size_t>(k)]) << k;
+    EXPECT_EQ(rank_name(2, RankScale::game), "Advanced Learner") << "the rank keeps its own name";
+    EXPECT_EQ(ladder_name(8, RankScale::game), "");
+    EXPECT_EQ(ladder_name(-1, RankScale::iq_test), "");
 }
 
 TEST(Ranks, PromotionNeedsARiseIntoAnotherRank) {

@@ -56,6 +56,7 @@ ProgressChart progress_chart(std::vector<int> scores, RankScale scale) {
     }
     for (int k = 0; k < rank_count; ++k) {
         ScoreBand band = rank_band(k, scale);
+        // The bands carry the names the summary's ladders show.
         // The lowest band reaches down and the highest up to the chart's edges.
         if (k == 0) band.low = chart.low;
         band.low = std::max(band.low, chart.low);
@@ -63,7 +64,7 @@ ProgressChart progress_chart(std::vector<int> scores, RankScale scale) {
         if (k == rank_count - 1) band.high = chart.high;
         if (band.low > band.high) continue;
         chart.bands.push_back(
-            {band.low, band.high, rank_band_color(k), std::string {rank_name(k, scale)}});
+            {band.low, band.high, rank_band_color(k), std::string {ladder_name(k, scale)}});
     }
     chart.scores = std::move(scores);
     return chart;

@@ -10,7 +10,8 @@ namespace cosmo {
 
 // What the progress chart shows of one player at one level and subject area:
 // every score in the order played, their average, and the rank bands of the
-// score summary's scale over the range the chart covers.
+// score summary's scale over the range the chart covers, named as the
+// summary's ladders name them.
 struct ProgressChart {
     std::vector<int> scores;
     bool has_average = false;

@@ -88,6 +88,14 @@ std::string_view ladder_caption(int label, RankScale scale) {
     return design_captions[static_cast<std::size_t>(label)];
 }
 
+std::string_view ladder_name(int rank, RankScale scale) {
+    if (rank < 0 || rank >= rank_count) return {};
+    // The caption of the recent-average ladder without its score.
+    std::string_view caption = ladder_caption(rank_count + rank, scale);
+    const std::size_t name = caption.find_first_not_of(" 0123456789");
+    return name == std::string_view::npos ? std::string_view {} : caption.substr(name);
+}
+
 bool is_promotion(int last_average, int previous_average, RankScale scale) {
     return previous_average > 0 && last_average > previous_average &&
            rank_name(rank_of(last_average, scale), scale) !=

@@ -32,6 +32,10 @@ ScoreBand rank_band(int rank, RankScale scale);
 // "Master Learner" for the IQ test.
 std::string_view rank_name(int rank, RankScale scale);
 
+// The name of rank 0..7 as the ladders show it: rank 2 reads "Master
+// Learner" on both scales, whatever rank_name calls it.
+std::string_view ladder_name(int rank, RankScale scale);
+
 // The caption of ladder label i (0..7 this game, 8..15 the recent average;
 // label 8 + k shows rank k) as it reads for the scale.
 std::string_view ladder_caption(int label, RankScale scale);

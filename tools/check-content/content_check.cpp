@@ -3,6 +3,7 @@
 #include "allowed_clues.h"
 #include "content/catalogue.h"
 #include "content/essay.h"
+#include "give_away.h"
 #include "platform/seqfile.h"
 
 #include <algorithm>
@@ -169,6 +170,7 @@ class Checker {
             catalogue_loaded_ = true;
             check_subject_list(*text);
         }
+        read_stand_in_table();
         for (int n = 1; n <= static_cast<int>(subject_order.size()); ++n) {
             essays_.push_back(check_essay(n));
             if (catalogue_loaded_ && n < static_cast<int>(catalogue_.subject_names.size()))
@@ -466,15 +468,25 @@ class Checker {
                       FaultKind::cross_subject);
     }
 
+    void read_stand_in_table() {
+        if (options_.stand_ins.empty()) return;
+        const std::string file = options_.stand_ins.filename().string();
+        std::optional<std::string> text = read_whole_file(options_.stand_ins.string());
+        if (!text) {
+            fault(file, 0, "the stand-in table is missing");
+            return;
+        }
+        std::vector<StandInError> errors;
+        stand_ins_ = read_stand_ins(*text, {subject_order.begin(), subject_order.end()}, errors);
+        for (const StandInError& e : errors)
+            fault(file, e.line, e.message);
+    }
+
     void check_name(int n, int line, std::string_view what, std::string_view text) {
-        const std::vector<std::string> forbidden =
-            forbidden_words(subject_order[static_cast<std::size_t>(n - 1)]);
-        for (const std::string& word : words_of(text))
-            if (std::find(forbidden.begin(), forbidden.end(), word) != forbidden.end()) {
-                fault(catalogue_file, line,
-                      std::string(what) + " names its subject with the word " + in_quotes(word));
-                return;
-            }
+        const std::string found =
+            give_away(text, subject_order[static_cast<std::size_t>(n - 1)], stand_ins_);
+        if (!found.empty())
+            fault(catalogue_file, line, std::string(what) + " names its subject with " + found);
     }
 
     void check_length(int line, std::string_view what, std::string_view text, std::size_t max) {
@@ -579,6 +591,7 @@ class Checker {
     CheckOptions options_;
     std::vector<Fault> faults_;
     std::vector<ListedClue> ambiguous_;
+    std::vector<StandIn> stand_ins_;
     double median_grade_ = 0;
     Catalogue catalogue_;
     CatalogueLines lines_;

@@ -51,6 +51,10 @@ struct CheckOptions {
     // The allow-list of clues the cross-subject check lists but a reader
     // judged unambiguous; empty: no allow-list.
     std::filesystem::path allowed_clues;
+    // The table of phrases that stand only for one subject ("our home
+    // galaxy"), which no clue or bonus question of that subject may hold;
+    // empty: no table.
+    std::filesystem::path stand_ins;
     // Pairs (example, kind) of subjects where the first is a single example
     // of the second: Halley's Comet is one of the comets, so whatever a clue
     // says of comets in general is true of it too.

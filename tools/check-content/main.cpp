@@ -16,6 +16,8 @@
 // Options:
 //   --allowed FILE   the allow-list of clues judged unambiguous (default: the
 //                    one beside this tool's sources)
+//   --stand-ins FILE the phrases that stand only for one subject, which its
+//                    clues must not hold (default: the table beside the sources)
 //   --report-only    reading-level and cross-subject faults are printed but do
 //                    not fail the run
 
@@ -28,12 +30,15 @@
 #ifndef COSMOLARK_ALLOWED_CLUES
 #define COSMOLARK_ALLOWED_CLUES ""
 #endif
+#ifndef COSMOLARK_STAND_INS
+#define COSMOLARK_STAND_INS ""
+#endif
 
 namespace {
 
 int usage() {
     std::cerr << "usage: check-content [--show N | --grades | --ambiguous] [--allowed FILE] "
-                 "[--report-only] [FOLDER]\n";
+                 "[--stand-ins FILE] [--report-only] [FOLDER]\n";
     return 2;
 }
 
@@ -48,6 +53,7 @@ int main(int argc, char** argv) {
     bool report_only = false;
     CheckOptions options;
     options.allowed_clues = COSMOLARK_ALLOWED_CLUES;
+    options.stand_ins = COSMOLARK_STAND_INS;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--show" && i + 1 < argc) {
@@ -58,6 +64,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--allowed" && i + 1 < argc) {
             options.allowed_clues = argv[++i];
+        } else if (arg == "--stand-ins" && i + 1 < argc) {
+            options.stand_ins = argv[++i];
         } else if (arg == "--grades") {
             grades = true;
         } else if (arg == "--ambiguous") {

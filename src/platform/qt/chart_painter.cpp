@@ -31,26 +31,37 @@ class ValueAxis {
     QRectF plot_;
 };
 
+// The area of band i on the plot: it reaches up to the next band, the top
+// band to the top. Empty when the band lies outside the plot.
+QRectF band_area(const Chart& chart, std::size_t i, const QRectF& plot, const ValueAxis& axis) {
+    const auto& bands = chart.bands();
+    const double top_value = i + 1 < bands.size() ? bands[i + 1].low : chart.high();
+    const double top = std::max(plot.top(), axis.y(top_value));
+    const double bottom = std::min(plot.bottom(), axis.y(bands[i].low));
+    if (bottom <= top) return {};
+    return {plot.left(), top, plot.width(), bottom - top};
+}
+
+QFont band_font() {
+    return to_qfont("Arial", 8, true, false, false);
+}
+
 void paint_bands(QPainter& painter, const Chart& chart, const QRectF& plot, const ValueAxis& axis) {
-    QFont font = to_qfont("Arial", 8, true, false, false);
+    const QFont font = band_font();
     painter.setFont(font);
-    const QFontMetrics metrics(font);
+    const std::vector<QRectF> labels = band_label_boxes(chart, plot, QFontMetricsF(font));
     const auto& bands = chart.bands();
     for (std::size_t i = 0; i < bands.size(); ++i) {
-        const ChartBand& band = bands[i];
-        // A band reaches up to the next one; the top band to the top.
-        const double top_value = i + 1 < bands.size() ? bands[i + 1].low : chart.high();
-        const double top = std::max(plot.top(), axis.y(top_value));
-        const double bottom = std::min(plot.bottom(), axis.y(band.low));
-        if (bottom <= top) continue;
-        const QRectF area(plot.left(), top, plot.width(), bottom - top);
-        painter.fillRect(area, to_qcolor(band.color));
-        if (area.height() >= metrics.height() - 2) {
-            painter.setPen(QColor(255, 255, 255, 170));
-            painter.drawText(area.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
-                             to_qstring(band.name));
-        }
+        const QRectF area = band_area(chart, i, plot, axis);
+        if (area.isEmpty()) continue;
+        painter.fillRect(area, to_qcolor(bands[i].color));
     }
+    // The names go over every band, as a thin band's name reaches into its
+    // neighbours.
+    painter.setPen(QColor(255, 255, 255, 170));
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        if (!labels[i].isEmpty())
+            painter.drawText(labels[i], Qt::AlignCenter, to_qstring(bands[i].name));
 }
 
 void paint_scale(QPainter& painter, const Chart& chart, const QRect& rect, const QRectF& plot,
@@ -124,6 +135,36 @@ void paint_points(QPainter& painter, const Chart& chart, const QRectF& plot,
 }
 
 } // namespace
+
+std::vector<QRectF> band_label_boxes(const Chart& chart, const QRectF& plot,
+                                     const QFontMetricsF& metrics) {
+    const ValueAxis axis(chart, plot);
+    const auto& bands = chart.bands();
+    std::vector<QRectF> boxes(bands.size());
+    std::vector<QRectF> taken;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const QRectF area = band_area(chart, i, plot, axis);
+        if (area.isEmpty() || bands[i].name.empty()) continue;
+        const double width = metrics.horizontalAdvance(to_qstring(bands[i].name)) + 2;
+        const double height = metrics.height();
+        const double middle = area.center().y();
+        // A band tall enough holds its name at its right end; a thinner one
+        // has it at the left, centred on the band, where it cannot meet the
+        // names of its taller neighbours.
+        const bool fits = area.height() >= height - 2;
+        const double left = fits ? area.right() - 4 - width : area.left() + 4;
+        QRectF box(left, middle - height / 2, width, height);
+        // A name at the top or foot of the plot stays inside it.
+        if (box.top() < plot.top()) box.moveTop(plot.top());
+        if (box.bottom() > plot.bottom()) box.moveBottom(plot.bottom());
+        const bool clear = std::none_of(taken.begin(), taken.end(),
+                                        [&box](const QRectF& t) { return t.intersects(box); });
+        if (!clear || !plot.contains(box)) continue;
+        boxes[i] = box;
+        taken.push_back(box);
+    }
+    return boxes;
+}
 
 void paint_chart(QPainter& painter, const Chart& chart, const QRect& rect) {
     if (rect.width() < 20 || rect.height() < 20) return;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QFontMetricsF>
 #include <QRect>
+#include <QRectF>
+
+#include <vector>
 
 class QPainter;
 
@@ -12,5 +16,12 @@ class Chart;
 // However many points there are, each pixel column is drawn once, so a chart
 // of a million points paints as fast as one of a thousand.
 void paint_chart(QPainter& painter, const Chart& chart, const QRect& rect);
+
+// Where the name of each band goes on a plot area, in the chart's band order;
+// an empty box for a name left out. A band tall enough holds its name at its
+// right end; a thinner one at its left end, centred on the band and reaching
+// into its neighbours, unless it would meet a name already placed.
+std::vector<QRectF> band_label_boxes(const Chart& chart, const QRectF& plot,
+                                     const QFontMetricsF& metrics);
 
 } // namespace cosmo

@@ -1,0 +1,92 @@
+#include "give_away.h"
+
+#include "content_check.h"
+#include "cross_subject.h"
+
+#include <algorithm>
+#include <set>
+
+namespace cosmo::content_check {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The stems of a text's words, so that "eclipses" meets "eclipse".
+std::vector<std::string> word_stems(std::string_view text) {
+    std::vector<std::string> stems;
+    for (const std::string& w : words_of(text))
+        stems.push_back(stem(w));
+    return stems;
+}
+
+bool holds_in_a_row(const std::vector<std::string>& text, const std::vector<std::string>& phrase) {
+    return !phrase.empty() &&
+           std::search(text.begin(), text.end(), phrase.begin(), phrase.end()) != text.end();
+}
+
+std::string quote_text(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
+
+} // namespace
+
+std::vector<StandIn> read_stand_ins(std::string_view text, const std::vector<std::string>& subjects,
+                                    std::vector<StandInError>& errors) {
+    std::vector<StandIn> entries;
+    std::set<std::pair<std::string, std::string>> seen;
+    int number = 0;
+    while (!text.empty()) {
+        ++number;
+        const std::size_t end = text.find('\n');
+        const std::string_view line = trim(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.empty() || line.front() == '#') continue;
+        const std::size_t bar = line.find('|');
+        if (bar == std::string_view::npos) {
+            errors.push_back({number, "the entry has no \"|\" between the subject and its phrase"});
+            continue;
+        }
+        StandIn entry {std::string(trim(line.substr(0, bar))),
+                       std::string(trim(line.substr(bar + 1))), number};
+        if (entry.subject.empty() || words_of(entry.phrase).empty()) {
+            errors.push_back({number, entry.subject.empty() ? "the entry names no subject"
+                                                            : "the entry gives no phrase"});
+            continue;
+        }
+        if (std::find(subjects.begin(), subjects.end(), entry.subject) == subjects.end()) {
+            errors.push_back({number, "no subject is called " + quote_text(entry.subject)});
+            continue;
+        }
+        std::string key;
+        for (const std::string& s : word_stems(entry.phrase))
+            key += s + " ";
+        if (!seen.emplace(entry.subject, key).second) {
+            errors.push_back({number, "the phrase is listed twice for " + entry.subject});
+            continue;
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::string give_away(std::string_view text, std::string_view subject_name,
+                      const std::vector<StandIn>& stand_ins) {
+    const std::vector<std::string> forbidden = forbidden_words(subject_name);
+    for (const std::string& word : words_of(text))
+        if (std::find(forbidden.begin(), forbidden.end(), word) != forbidden.end())
+            return "the word " + quote_text(word);
+    const std::vector<std::string> stems = word_stems(text);
+    for (const StandIn& s : stand_ins)
+        if (s.subject == subject_name && holds_in_a_row(stems, word_stems(s.phrase)))
+            return "the stand-in " + quote_text(s.phrase);
+    return {};
+}
+
+} // namespace cosmo::content_check
