@@ -228,7 +228,17 @@ std::vector<AmbiguousClue> ambiguous_clues(const std::vector<SubjectText>& subje
                 if (x == n) continue;
                 const double score = fit(terms, x, none, subject, nullptr);
                 const bool named = holds_whole_name(subjects[n].clues[k], subjects[x].name);
-                const bool close = score >= limits.rival_floor && score >= limits.rival_ratio * own;
+                // A clue that holds a word of the rival's name is read as
+                // pointing at it by a player who spots words: a lower share of
+                // the rival's text is enough ("long-period comets" in a clue
+                // of the Oort Cloud).
+                const bool mentioned =
+                    std::any_of(names[x].begin(), names[x].end(), [&terms](const std::string& t) {
+                        return t.find(' ') == std::string::npos && terms.contains(t);
+                    });
+                const bool close =
+                    (score >= limits.rival_floor && score >= limits.rival_ratio * own) ||
+                    (mentioned && score >= limits.mentioned_floor);
                 if (!close && !named) continue;
                 if (best.rival != 0 && (best.names_rival || (!named && score <= best.rival_score)))
                     continue;

@@ -47,9 +47,13 @@ struct AmbiguousClue {
 // rival when that rival scores at least rival_floor and at least rival_ratio of
 // the clue's own score, or when the clue holds the whole name of another
 // subject of two or more words, in a row ("its black hole").
+// A clue that holds a word of the rival's name (its stem: "comets" for
+// Comets, "sun" for The Sun) is listed when the rival scores mentioned_floor,
+// whatever the clue's own score.
 struct CrossSubjectLimits {
     double rival_floor = 0.5;
     double rival_ratio = 0.8;
+    double mentioned_floor = 0.6;
 };
 std::vector<AmbiguousClue> ambiguous_clues(const std::vector<SubjectText>& subjects,
                                            const CrossSubjectLimits& limits = {});
