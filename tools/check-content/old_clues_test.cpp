@@ -44,7 +44,7 @@ struct OldClue {
     std::string subject;
     std::string line; // the catalogue line, AABB and text
     std::string finding;
-    std::string sentence; // the essay sentence as it was, or empty
+    std::string paragraph; // the essay paragraph as it was, or empty
 };
 
 std::vector<OldClue> old_clues() {
@@ -67,7 +67,7 @@ int subject_number(const std::string& name) {
 }
 
 // Today's content with one old clue put back just after its subject's header,
-// and its old sentence in place of the one its numbers point to. Gives the
+// and its old paragraph in place of the one its numbers point to. Gives the
 // catalogue line the clue is on.
 int put_back(const TempFolder& folder, const OldClue& old) {
     folder.copy_content_texts(COSMOLARK_CONTENT_DIR);
@@ -90,16 +90,13 @@ int put_back(const TempFolder& folder, const OldClue& old) {
     catalogue.insert(at, old.line + "\r\n");
     folder.write(catalogue_file, catalogue);
 
-    if (!old.sentence.empty()) {
+    if (!old.paragraph.empty()) {
         const std::string file = essay_file_name(n);
         std::string essay = read_text(folder.path(file));
         const Essay cut = cut_essay(essay);
-        const int p = std::stoi(old.line.substr(0, 2));
-        const auto s = static_cast<std::size_t>(std::stoi(old.line.substr(2, 2)));
-        const std::vector<std::string> sentences =
-            cut_sentences(cut.paragraphs[static_cast<std::size_t>(p)]);
-        const std::string today = trim(sentences.at(s - 1));
-        essay.replace(essay.find(today), today.size(), old.sentence);
+        const auto p = static_cast<std::size_t>(std::stoi(old.line.substr(0, 2)));
+        const std::string& today = cut.paragraphs.at(p);
+        essay.replace(essay.find(today), today.size(), old.paragraph);
         folder.write(file, essay);
     }
     return static_cast<int>(std::count(catalogue.begin(), catalogue.begin() + at, '\n')) + 1;
@@ -201,12 +198,15 @@ TEST(CrossSubject, AWordOfTheRivalsNameNeedsLessOfItsText) {
         s[3] = {"Telescopes", {"Tools that gather light."}, {}, {}};
         return s;
     };
-    const auto with_name =
-        ambiguous_clues(subjects("An astronomer studied long-period comets and found their home"));
+    const auto with_name = ambiguous_clues(
+        subjects("An astronomer studied long-period comets and found their frozen faraway home"));
     ASSERT_EQ(with_name.size(), 1u);
     EXPECT_EQ(with_name[0].rival, 1);
-    const auto without_name =
-        ambiguous_clues(subjects("An astronomer studied long-period bodies and found their home"));
+    EXPECT_LT(with_name[0].rival_score, 0.8 * with_name[0].own_score)
+        << "listed for the name word, not for its share alone: " << with_name[0].rival_score
+        << " against " << with_name[0].own_score;
+    const auto without_name = ambiguous_clues(
+        subjects("An astronomer studied long-period bodies and found their frozen faraway home"));
     EXPECT_TRUE(without_name.empty());
 }
 
