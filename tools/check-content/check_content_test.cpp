@@ -238,6 +238,10 @@ TEST(NameRule, ForbidsTheNameAndItsDistinctiveWords) {
         {"Halley's Comet", {"halley"}},
         {"The Milky Way", {"milky"}},
         {"Red Giant", {"giant"}},
+        // "Red" names two kinds of star; "blue" and "white" name one each.
+        {"Red Dwarf", {"dwarf"}},
+        {"Blue Giant", {"blue", "giant"}},
+        {"White Dwarf", {"white", "dwarf"}},
         {"Neutron Star", {"neutron"}},
         {"Elliptical Galaxy", {"elliptical"}},
         {"Space Travel", {"travel"}},

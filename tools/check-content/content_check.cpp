@@ -47,8 +47,12 @@ const std::set<std::string, std::less<>> stop_words = {
     "your",
 };
 
+// Words of a longer name that do not give its subject away: each is shared by
+// several names ("star", "red") or is too common to point anywhere ("space",
+// "big", "way"). "Blue" and "white" are not among them: each names one kind of
+// star only, so "blue-white" in a Blue Giant clue spells out half its name.
 const std::set<std::string, std::less<>> generic_name_words = {
-    "comet", "star", "galaxy", "eclipse", "space", "red", "blue", "white", "big", "way",
+    "comet", "star", "galaxy", "eclipse", "space", "red", "big", "way",
 };
 
 std::string upper(std::string_view s) {

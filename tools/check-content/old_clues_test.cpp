@@ -139,8 +139,9 @@ TEST(OldClues, TodaysContentPassesAndEveryOldClueIsCaught) {
 TEST(GiveAway, NamesWordsAndStandInsOfTheSubjectOnly) {
     std::vector<StandInError> errors;
     const std::vector<StandIn> table =
-        read_stand_ins("# phrases\n\nThe Milky Way | our home galaxy\nLunar Eclipse | eclipse\n",
-                       {"The Milky Way", "Lunar Eclipse", "Solar Eclipse"}, errors);
+        read_stand_ins("# phrases\n\nThe Milky Way | our home galaxy\nLunar Eclipse | eclipse\n"
+                       "Orion Nebula | hunter\n",
+                       {"The Milky Way", "Lunar Eclipse", "Solar Eclipse", "Orion Nebula"}, errors);
     EXPECT_TRUE(errors.empty());
     struct Case {
         const char* text;
@@ -159,6 +160,12 @@ TEST(GiveAway, NamesWordsAndStandInsOfTheSubjectOnly) {
         {"Our home galaxy holds it.", "Andromeda Galaxy", ""},
         {"The Red Planet has two moons.", "Mars", ""}, // no stand-in listed for Mars here
         {"Mars has two moons.", "Mars", "the word \"mars\""},
+        // A hyphen splits words: "blue-white" holds "blue", "hunter's" holds "hunter".
+        {"These hot blue-white stars are rare.", "Blue Giant", "the word \"blue\""},
+        {"It is a white-hot ember of a star.", "White Dwarf", "the word \"white\""},
+        {"It glows red and greenish-blue.", "Orion Nebula", ""},
+        {"It hangs in the hunter's sword.", "Orion Nebula", "the stand-in \"hunter\""},
+        {"Its orange-red surface is cool.", "Red Dwarf", ""}, // "red" names two subjects
     };
     for (const Case& c : cases) {
         EXPECT_EQ(give_away(c.text, c.subject, table), c.found) << c.text;
