@@ -49,11 +49,13 @@ debs=("$work/cosmolark_${version}_$arch.deb" "$work/cosmolark-data_${version}_al
 for file in "$changes" "${debs[@]}"; do [ -f "$file" ] || fail "dpkg-buildpackage made no $file"; done
 
 # 2. lintian on the source and binary packages, overridden tags shown with their reasons.
-status=0
-lintian --pedantic --display-info --show-overrides --no-tag-display-limit \
-    --fail-on error,warning,info,pedantic "$changes" >"$work/lintian.txt" 2>&1 || status=$?
+# (lintian's own --fail-on would count the overridden tags it is asked to show.)
+lintian --pedantic --display-info --display-experimental --show-overrides --tag-display-limit 0 \
+    --fail-on none "$changes" >"$work/lintian.txt" 2>&1 || fail "lintian did not run"
 cat "$work/lintian.txt"
-[ "$status" = 0 ] || fail "lintian found tags that are not overridden (exit $status)"
+if grep -q '^[EWIPX]: ' "$work/lintian.txt"; then
+    fail "lintian found tags that are not overridden (E, W, I, P or X lines above)"
+fi
 
 # 3. and 4. The packages' files in a throw-away root.
 root=$work/root
