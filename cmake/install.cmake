@@ -1,54 +1,72 @@
-# Installing the game (cmake --install) and its Debian package (cpack -G DEB).
+# Installing the game (cmake --install, and dh_auto_install for the Debian packages of debian/).
 #
-# Installed layout, relative to the prefix:
-#   bin/cosmolark                          the program
-#   lib/<app id>/libcosmolark_sound.so     the sound output module, loaded at the first cue
-#   lib/<app id>/libcosmolark_speech.so    the reading-aloud module, loaded when speech is first used
-#   share/<app id>/                        the content: catalogue, essays, pictures, sounds, help
-#   share/applications/<app id>.desktop    the menu entry
-#   share/icons/hicolor/*/apps/<app id>.*  the icon
-#   share/metainfo/<app id>.metainfo.xml   the software centres' description
-#   share/doc/cosmolark/                   copyright, changelog
-# The program finds its content at ../share/<app id>/ relative to itself, so a relocated
+# Installed layout, relative to the prefix (the folders come from cmake/install_dirs.cmake):
+#   bin/cosmolark                                 the program
+#   <libdir>/cosmolark/libcosmolark_sound.so      the sound output module, loaded at the first cue
+#   <libdir>/cosmolark/libcosmolark_speech.so     the reading-aloud module, loaded at the first
+#                                                 reading
+#   share/cosmolark/                              the content (installed by data/CMakeLists.txt)
+#   share/applications/<app id>.desktop           the menu entry
+#   share/icons/hicolor/*/apps/<app id>.*         the icon, at every size and scalable
+#   share/metainfo/<app id>.metainfo.xml          the software centres' description
+#   share/doc/cosmolark/screenshots/              the screenshot the metainfo shows
+#   share/man/man6/cosmolark.6                    the manual page
+# The program finds its content and its modules relative to its own folder, so a relocated
 # installation works, and keeps the player file in the player's own data folder.
 
-set(cosmolark_share share/${COSMOLARK_APP_ID})
-set(cosmolark_doc share/doc/cosmolark)
+# The program looks for the installed folders relative to its own.
+set(bin_folder ${CMAKE_INSTALL_FULL_BINDIR})
+file(RELATIVE_PATH content_from_bin ${bin_folder}
+    ${CMAKE_INSTALL_PREFIX}/${COSMOLARK_INSTALL_CONTENT_DIR})
+file(RELATIVE_PATH modules_from_bin ${bin_folder}
+    ${CMAKE_INSTALL_PREFIX}/${COSMOLARK_INSTALL_MODULE_DIR})
+target_compile_definitions(cosmolark_qt PRIVATE
+    COSMOLARK_INSTALLED_CONTENT="${content_from_bin}"
+    COSMOLARK_INSTALLED_MODULES="${modules_from_bin}")
 
-install(TARGETS cosmolark RUNTIME DESTINATION bin)
-install(TARGETS cosmolark_sound LIBRARY DESTINATION lib/${COSMOLARK_APP_ID})
+install(TARGETS cosmolark RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Modules the program opens itself: no soname, no ldconfig, no RUNPATH (their libraries are the
+# system's).
+install(TARGETS cosmolark_sound LIBRARY DESTINATION ${COSMOLARK_INSTALL_MODULE_DIR})
 if(TARGET cosmolark_speech)
-    install(TARGETS cosmolark_speech LIBRARY DESTINATION lib/${COSMOLARK_APP_ID})
+    install(TARGETS cosmolark_speech LIBRARY DESTINATION ${COSMOLARK_INSTALL_MODULE_DIR})
 endif()
-# A player file left in the build's content folder by a test run is never delivered.
-install(DIRECTORY ${COSMOLARK_CONTENT_DIR}/ DESTINATION ${cosmolark_share}
-    PATTERN cosmolark.txt EXCLUDE)
 
-install(FILES packaging/${COSMOLARK_APP_ID}.desktop DESTINATION share/applications)
-# The software centres' screenshot: a round of the matching game, taken by the driver.
+install(FILES packaging/${COSMOLARK_APP_ID}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/cosmolark.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The software centres' screenshot: a round of the matching game, taken by the driver and
+# installed with the game; the metainfo names the address where the same file is published
+# (AppStream accepts only web addresses there).
 set(SCREENSHOT_WIDTH 782)
 set(SCREENSHOT_HEIGHT 536)
+set(SCREENSHOT_NAME matching-game.png)
+set(screenshot_destination ${CMAKE_INSTALL_DATADIR}/doc/cosmolark/screenshots)
+set(SCREENSHOT_INSTALLED ${CMAKE_INSTALL_FULL_DATADIR}/doc/cosmolark/screenshots/${SCREENSHOT_NAME})
 configure_file(packaging/${COSMOLARK_APP_ID}.metainfo.xml.in
     ${CMAKE_BINARY_DIR}/packaging/${COSMOLARK_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${COSMOLARK_APP_ID}.metainfo.xml
-    DESTINATION share/metainfo)
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 if(TARGET make-pictures)
+    # The hicolor theme's sizes, from the smallest menus to large displays.
+    set(icon_sizes 16 24 32 48 64 128 256 512)
     set(icon_folder ${CMAKE_BINARY_DIR}/icons)
     set(icon_outputs ${icon_folder}/scalable/apps/${COSMOLARK_APP_ID}.svg)
-    foreach(size 48 64 128 256)
+    foreach(size IN LISTS icon_sizes)
         list(APPEND icon_outputs ${icon_folder}/${size}x${size}/apps/${COSMOLARK_APP_ID}.png)
     endforeach()
     add_custom_command(OUTPUT ${icon_outputs}
-        COMMAND make-pictures --icon ${icon_folder} ${COSMOLARK_APP_ID}
+        COMMAND make-pictures --icon ${icon_folder} ${COSMOLARK_APP_ID} ${icon_sizes}
         DEPENDS make-pictures
         COMMENT "Painting the program icon"
         VERBATIM)
     add_custom_target(icons ALL DEPENDS ${icon_outputs})
-    install(DIRECTORY ${icon_folder}/ DESTINATION share/icons/hicolor)
+    install(DIRECTORY ${icon_folder}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
     # A fresh folder for the driver, so that no player file of a test run shows in the picture.
-    set(SCREENSHOT_FILE ${CMAKE_BINARY_DIR}/packaging/matching-game.png)
+    set(SCREENSHOT_FILE ${CMAKE_BINARY_DIR}/packaging/${SCREENSHOT_NAME})
     set(screenshot_folder ${CMAKE_BINARY_DIR}/packaging/screenshot-content)
     configure_file(packaging/screenshot.drive.in ${CMAKE_BINARY_DIR}/packaging/screenshot.drive
         @ONLY)
@@ -63,52 +81,5 @@ if(TARGET make-pictures)
         COMMENT "Taking the software centres' screenshot"
         VERBATIM)
     add_custom_target(screenshot ALL DEPENDS ${SCREENSHOT_FILE})
-    install(FILES ${SCREENSHOT_FILE} DESTINATION ${cosmolark_doc}/screenshots)
+    install(FILES ${SCREENSHOT_FILE} DESTINATION ${screenshot_destination})
 endif()
-
-# Debian wants the changelog compressed without a time stamp, so that builds are reproducible.
-set(changelog ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
-add_custom_command(OUTPUT ${changelog}
-    COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/changelog > ${changelog}
-    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog
-    VERBATIM)
-add_custom_target(changelog ALL DEPENDS ${changelog})
-install(FILES packaging/copyright DESTINATION ${cosmolark_doc})
-set(manual ${CMAKE_BINARY_DIR}/packaging/cosmolark.6.gz)
-add_custom_command(OUTPUT ${manual}
-    COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/cosmolark.6 > ${manual}
-    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/cosmolark.6
-    VERBATIM)
-add_custom_target(manual ALL DEPENDS ${manual})
-install(FILES ${manual} DESTINATION share/man/man6)
-install(FILES ${changelog} DESTINATION ${cosmolark_doc})
-
-# The Debian package.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME cosmolark)
-set(CPACK_PACKAGE_VENDOR "The Cosmolark developers")
-set(CPACK_PACKAGE_CONTACT "Cosmolark developers <developers@cosmolark.org>")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Beyond the shared libraries: the fonts the windows are drawn with and Qt's audio back end (a
-# plugin, so the libraries do not name it). The speech module's flite engine and the speech
-# service's client library are shared libraries of the module, found by the package's scan.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6multimedia6, libflite1, libspeechd2")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "astronomy learning game for children and students")
-# CPack indents the lines and marks the empty one as a paragraph break.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Cosmolark teaches astronomy with 38 subjects: the planets, comets and
-asteroids, the kinds of stars, galaxies and nebulae, gravity, eclipses,
-telescopes and space travel.
-
-A player signs in by name, studies each subject with its picture and a
-short essay, plays seven levels of a card-matching game against the
-clock, or takes a twenty-question test. Every finished game is kept in
-a plain text score file in the player's own folder, and a score summary
-shows the player's rank from Novice to Einstein.")
-include(CPack)

@@ -17,6 +17,8 @@ packages=(
     # tools that check them.
     xvfb openbox x11-utils dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream lintian python3
+    # The Debian packages: debhelper builds them, file checks the icons' sizes.
+    debhelper dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

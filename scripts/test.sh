@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything from scratch with warnings as errors and runs
-# every test: the folder layering, the normal build and its Debian package, then the sanitizer
+# every test: the folder layering, the normal build and the Debian packages, then the sanitizer
 # build, then a short fuzzing pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,7 +19,10 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOSMOLARK_
     "${launcher[@]}"
 cmake --build build-test -j "$jobs"
 (cd build-test && ctest --output-on-failure -j "$jobs")
-# The Debian package of that build, checked by lintian and the desktop validators.
+# The Debian packages, built by dpkg-buildpackage from a clean copy of the tree (into
+# build-test/debian-package, compiles cached between runs), checked by lintian and the desktop
+# validators, and started from their unpacked files. The package build runs only a start-up
+# check: the full suite has just run above on the same sources.
 scripts/package.sh build-test
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCOSMOLARK_WERROR=ON \

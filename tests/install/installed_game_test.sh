@@ -2,22 +2,37 @@
 # The game installed the usual way: it starts from its menu entry's command, keeps its player
 # file in the player's own data folder, reads that file back on the next start, and never writes
 # into the installation.
-#   installed_game_test.sh BUILD_FOLDER
+#   installed_game_test.sh BUILD_FOLDER     installs the build into a temporary prefix
+#   installed_game_test.sh --prefix PREFIX  the game already installed there (the Debian
+#                                           packages unpacked into a throw-away root)
 set -euo pipefail
-build=$(cd "$1" && pwd)
 app_id=org.cosmolark.Cosmolark
 work=$(mktemp -d)
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
-prefix=$work/prefix
+if [ "$1" = --prefix ]; then
+    prefix=$(cd "$2" && pwd)
+    # The test takes the installation's write permission away while it runs; it gives it back.
+    trap 'chmod -R u+w "$prefix" "$work"; rm -rf "$work"' EXIT
+else
+    build=$(cd "$1" && pwd)
+    prefix=$work/prefix
+    trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+    cmake --install "$build" --prefix "$prefix" >/dev/null
+fi
 export HOME=$work/home
 unset XDG_DATA_HOME XDG_CONFIG_HOME COSMOLARK_PLAYER_FILE
 export QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
-content=$prefix/share/$app_id
+content=$prefix/share/cosmolark
 [ -f "$content/solar4z_numb.txt" ] || fail "no content installed in $content"
+# The modules sit in the private folder the program looks in, and load with their libraries.
+modules=$(find "$prefix/lib" -path '*/cosmolark/libcosmolark_*.so' | sort)
+[ -n "$modules" ] || fail "no module installed under $prefix/lib/.../cosmolark/"
+for module in $modules; do
+    python3 -c 'import ctypes, sys; ctypes.CDLL(sys.argv[1])' "$module" ||
+        fail "$module does not load"
+done
 [ ! -e "$content/cosmolark.txt" ] || fail "a player file was installed"
 chmod -R a-w "$content"
 # Root may write anywhere, so the check is a fingerprint of the whole installation.
@@ -41,7 +56,7 @@ echo "$output" | grep -q '1 players known' || fail "the record was not read back
 
 # A relative XDG_DATA_HOME is ignored (it would resolve inside the content folder), and
 # without HOME the account's own home folder is used, as the XDG rule says.
-(cd "$prefix/share/$app_id" && XDG_DATA_HOME=relative start >/dev/null) ||
+(cd "$content" && XDG_DATA_HOME=relative start >/dev/null) ||
     fail "a relative XDG_DATA_HOME stopped the game"
 output=$(env -u HOME XDG_DATA_HOME=relative PATH=$prefix/bin:$PATH cosmolark --help)
 account_home=$(getent passwd "$(id -u)" | cut -d: -f6)

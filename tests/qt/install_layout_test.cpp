@@ -12,7 +12,7 @@ namespace cosmo {
 namespace {
 
 // A folder tree with a program folder and, as a case asks, a content folder beside the program
-// and / or an installed one under ../share/<app id>/.
+// and / or an installed one in the installed content folder.
 struct Tree {
     QTemporaryDir root;
     QString program() const { return root.filePath("prefix/bin"); }

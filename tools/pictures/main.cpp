@@ -7,7 +7,9 @@
 //   make-pictures --windows-sheet FILE.png   the windows' pictures on one sheet
 //   make-pictures --preview FOLDER  every picture as a PNG, for viewers that read no BMP
 //   make-pictures --one NAME FILE.png  one picture (subject number or window file name)
-//   make-pictures --icon FOLDER NAME  the program icon NAME: hicolor PNGs and the scalable SVG
+//   make-pictures --icon FOLDER NAME SIZE...
+//                                   the program icon NAME: a hicolor PNG for each size in
+//                                   pixels and the scalable SVG
 #include "app_icon.h"
 #include "contact_sheet.h"
 #include "picture_files.h"
@@ -87,11 +89,11 @@ bool write_one(const std::string& name, const QString& file) {
     return false;
 }
 
-// The icon in the hicolor theme's layout: FOLDER/NxN/apps/NAME.png and
+// The icon in the hicolor theme's layout: FOLDER/NxN/apps/NAME.png for each size and
 // FOLDER/scalable/apps/NAME.svg.
-bool write_icons(const QString& folder, const QString& name) {
+bool write_icons(const QString& folder, const QString& name, const std::vector<int>& sizes) {
     const QDir dir(folder);
-    for (int size : {48, 64, 128, 256}) {
+    for (int size : sizes) {
         const QString sub = QString("%1x%1/apps").arg(size);
         if (!dir.mkpath(sub) || !write_png(app_icon(size), dir.filePath(sub + "/" + name + ".png")))
             return false;
@@ -128,8 +130,18 @@ int main(int argc, char** argv) {
     if (args.size() == 3 && args[0] == "--one") {
         return write_one(args[1], QString::fromStdString(args[2])) ? 0 : 1;
     }
-    if (args.size() == 3 && args[0] == "--icon") {
-        if (write_icons(QString::fromStdString(args[1]), QString::fromStdString(args[2]))) return 0;
+    if (args.size() >= 4 && args[0] == "--icon") {
+        std::vector<int> sizes;
+        for (std::size_t i = 3; i < args.size(); ++i) {
+            const int size = std::atoi(args[i].c_str());
+            if (size < 1 || size > 4096) {
+                std::cerr << "make-pictures: not an icon size: " << args[i] << "\n";
+                return 2;
+            }
+            sizes.push_back(size);
+        }
+        if (write_icons(QString::fromStdString(args[1]), QString::fromStdString(args[2]), sizes))
+            return 0;
         std::cerr << "make-pictures: cannot write the icons into " << args[1] << "\n";
         return 1;
     }
@@ -141,6 +153,6 @@ int main(int argc, char** argv) {
     }
     std::cerr << "usage: make-pictures FOLDER | --sheet FILE.png | --card-sheet FILE.png [N ...] | "
                  "--windows-sheet FILE.png | --preview FOLDER | --one NAME FILE.png | "
-                 "--icon FOLDER NAME\n";
+                 "--icon FOLDER NAME SIZE...\n";
     return 2;
 }

@@ -21,8 +21,10 @@ bool holds_content(const QString& folder) {
 
 } // namespace
 
+// The build names both installed folders relative to the program's folder (share/cosmolark and
+// lib/<multiarch triplet>/cosmolark in a Debian layout), so a relocated installation works too.
 QString installed_content_relative_path() {
-    return QStringLiteral("../share/") + QStringLiteral(COSMOLARK_APP_ID);
+    return QStringLiteral(COSMOLARK_INSTALLED_CONTENT);
 }
 
 QFunctionPointer load_module_entry(QLibrary& module, const QString& program_folder,
@@ -31,8 +33,7 @@ QFunctionPointer load_module_entry(QLibrary& module, const QString& program_fold
     // QLibrary adds the platform's prefix and suffix to the base name itself.
     const QString places[] = {
         program.filePath(QLatin1String(name)),
-        QDir::cleanPath(program.filePath(QStringLiteral("../lib/") +
-                                         QStringLiteral(COSMOLARK_APP_ID) + "/" + name)),
+        QDir::cleanPath(program.filePath(QStringLiteral(COSMOLARK_INSTALLED_MODULES) + "/" + name)),
     };
     for (const QString& place : places) {
         module.setFileName(place);

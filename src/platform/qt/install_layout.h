@@ -13,9 +13,10 @@ namespace cosmo {
 // anywhere, which would put an installed game's scores into the installation):
 //  - portable: a folder "content" beside the program (the build folder, a copy on a stick); the
 //    player file stays in that folder, as it always has;
-//  - installed: the content under ../share/<app id>/ relative to the program's folder, so a
-//    relocated installation works too; the player file is "cosmolark.txt" in the player's own
-//    data folder, and nothing is ever written into the installation.
+//  - installed: the content in the installed content folder (../share/cosmolark/) relative to
+//    the program's folder, so a relocated installation works too; the player file is
+//    "cosmolark.txt" in the player's own data folder, and nothing is ever written into the
+//    installation.
 struct InstallLayout {
     QString content_folder;
     QString player_file; // absolute path; empty when no place for it was found
@@ -48,9 +49,9 @@ std::optional<InstallLayout> find_install_layout(const QString& program_folder,
 QString installed_content_relative_path();
 
 // Loads a module the game opens at run time (sound, speech) and returns its entry point: the
-// module sits beside the program in a build folder or a portable copy, under ../lib/<app id>/
-// when installed. `name` is the module's base name, as QLibrary takes it. nullptr, with the
-// reason in `error`, when no copy loads.
+// module sits beside the program in a build folder or a portable copy, in the installed module
+// folder (../lib/<multiarch triplet>/cosmolark/) when installed. `name` is the module's base name,
+// as QLibrary takes it. nullptr, with the reason in `error`, when no copy loads.
 QFunctionPointer load_module_entry(QLibrary& module, const QString& program_folder,
                                    const char* name, const char* entry, QString& error);
 
