@@ -1,5 +1,6 @@
 #include "players/player_file.h"
 
+#include "platform/class_file.h"
 #include "platform/desktop.h"
 #include "platform/rounding.h"
 #include "session/program_state.h"
@@ -167,6 +168,16 @@ std::string unsaved_reason(FileFault fault) {
     return "writing to the player file failed";
 }
 
+// The reason, with what the teacher can do where a shared file's owner or
+// group keeps this pupil out.
+std::string why_not_writable(const std::string& path, FileFault fault) {
+    if (fault == FileFault::no_permission) {
+        std::string refusal = append_refusal(path);
+        if (!refusal.empty()) return refusal;
+    }
+    return fault_text(fault);
+}
+
 // Tells the player, once per run, that scores cannot be kept and why; the
 // game goes on.
 void warn_once(ProgramState& state, Desktop& desktop, const std::string& path, FileFault fault) {
@@ -174,7 +185,7 @@ void warn_once(ProgramState& state, Desktop& desktop, const std::string& path, F
     state.player_file_warning_shown = true;
     MessageBoxRequest request;
     request.prompt = std::string("Cosmolark cannot write its player file \"") + path +
-                     "\": " + fault_text(fault) +
+                     "\": " + why_not_writable(path, fault) +
                      ". Your scores will not be saved. You can go on playing.";
     request.title = "Cosmolark";
     request.buttons = MessageButtons::ok;
@@ -287,7 +298,14 @@ std::string format_player_record(std::string_view name, std::string_view date, i
 
 void ensure_and_scan_players(ProgramState& state, Desktop& desktop, const std::string& path) {
     FileFault fault = FileFault::none;
-    if (!touch_file(path, &fault)) warn_once(state, desktop, path, fault);
+    state.player_file_problem.clear();
+    if (!touch_file(path, &fault)) {
+        state.player_file_problem =
+            path.empty() ? std::string {"Scores cannot be saved: no folder for them was found."}
+                         : "Scores cannot be saved in \"" + path +
+                               "\": " + why_not_writable(path, fault) + ".";
+        warn_once(state, desktop, path, fault);
+    }
     NameScan scan;
     read_line_pieces(path, [&](std::string_view piece, bool first) {
         scan.scan(piece, first ? byte_order_mark_length(piece) : 0);
