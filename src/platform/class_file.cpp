@@ -204,11 +204,12 @@ std::string append_refusal(const std::string& path) {
     const std::string me = user_name(::geteuid());
     const std::string g = group_name(file.st_gid);
     if (file.st_uid != ::geteuid() && (file.st_mode & S_IWGRP) == 0)
-        return "it belongs to " + user_name(file.st_uid) + ", and its group \"" + g +
-               "\" may not change it. The teacher can let the " +
+        return "you are not allowed to change it: it belongs to " + user_name(file.st_uid) +
+               ", and its group \"" + g + "\" may not change it. The teacher can let the " +
                "class add scores with:  chmod g+rw " + quoted(path);
     if (file.st_uid != ::geteuid() && !in_group(file.st_gid))
-        return "only the group \"" + g + "\" may add to it, and your account \"" + me +
+        return "you are not allowed to change it: only the group \"" + g +
+               "\" may add to it, and your account \"" + me +
                "\" is not in that group. The teacher can add you with:  adduser " + me + " " + g +
                "  (then sign out and in again)";
     return {};
