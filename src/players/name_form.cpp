@@ -100,8 +100,8 @@ void NameForm::build() {
     exit_command_->on_click = [this] { exit_clicked(); };
 
     // Says, while scores cannot be kept, why and what the teacher can do.
-    player_file_note_ = &add_text(*this, "player_file_note", -1, "", 410, 64,
-                                  {"MS Sans Serif", 8, true, false}, yellow, Alignment::left);
+    player_file_note_ = &add_text(*this, "player_file_note", -1, "", 408, 48,
+                                  {"MS Sans Serif", 8, false, false}, yellow, Alignment::left);
     player_file_note_->set_word_wrap(true);
     player_file_note_->set_visible(false);
 

@@ -301,9 +301,10 @@ void ensure_and_scan_players(ProgramState& state, Desktop& desktop, const std::s
     state.player_file_problem.clear();
     if (!touch_file(path, &fault)) {
         state.player_file_problem =
-            path.empty() ? std::string {"Scores cannot be saved: no folder for them was found."}
-                         : "Scores cannot be saved in \"" + path +
-                               "\": " + why_not_writable(path, fault) + ".";
+            path.empty()
+                ? std::string {"Scores cannot be saved: no folder for them was found."}
+                : "Scores cannot be saved in the player file: " + why_not_writable(path, fault) +
+                      ".";
         warn_once(state, desktop, path, fault);
     }
     NameScan scan;
