@@ -53,10 +53,8 @@ bool write_text_file(const std::string& path, std::string_view text, std::string
     FileFault fault = FileFault::none;
     const int fd = open_regular_file(path, O_WRONLY | O_CREAT | O_TRUNC, LinkRule::follow, fault);
     if (fd < 0) {
-        reason = fault == FileFault::no_permission ? "you are not allowed to write it"
-                 : fault == FileFault::folder      ? "a folder has that name"
-                 : fault == FileFault::cannot_open ? "it cannot be created (does its folder exist?)"
-                                                   : "it is not a plain file";
+        reason = fault == FileFault::cannot_open ? "it cannot be created (does its folder exist?)"
+                                                 : fault_text(fault);
         return false;
     }
     std::size_t done = 0;

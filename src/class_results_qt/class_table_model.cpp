@@ -104,16 +104,8 @@ QVariant ClassTableModel::display(const Row& row, int column) const {
 }
 
 QVariant ClassTableModel::sort_key(const Row& row, int column) const {
-    switch (column) {
-    case name_column:
-        return QString::fromStdString(records_->pupils[row.pupil].name);
-    case games_column:
-        return row.figures.games;
-    case last_played_column:
-        return row.figures.last_played;
-    default:
-        break;
-    }
+    if (column == name_column || column == games_column) return display(row, column);
+    if (column == last_played_column) return row.figures.last_played;
     const int level = (column - first_level_column) / columns_per_level;
     const LevelFigures& f = row.figures.levels[static_cast<std::size_t>(level)];
     if (f.games == 0) return INT_MIN;

@@ -108,22 +108,6 @@ void check_modes(const std::string& path, const struct stat& file, const struct 
                                "\" can add scores to it (mode " + octal(report.mode) + ").");
 }
 
-std::string fault_words(FileFault fault) {
-    switch (fault) {
-    case FileFault::symbolic_link:
-        return "it is a symbolic link; a class file must be a plain file";
-    case FileFault::folder:
-        return "a folder has that name";
-    case FileFault::pipe:
-    case FileFault::device:
-        return "it is not a plain file";
-    case FileFault::no_permission:
-        return "you are not allowed to create or open it there";
-    default:
-        return "it cannot be created or opened";
-    }
-}
-
 } // namespace
 
 ClassFileReport check_class_file(const std::string& path) {
@@ -134,7 +118,7 @@ ClassFileReport check_class_file(const std::string& path) {
     struct stat folder {};
     if (fd < 0) {
         report.problems.push_back("The class file " + quoted(path) +
-                                  " cannot be used: " + fault_words(fault) + ".");
+                                  " cannot be used: " + fault_text(fault) + ".");
         return report;
     }
     const bool known = ::fstat(fd, &file) == 0;
@@ -169,7 +153,7 @@ ClassFileReport make_class_file(const std::string& path) {
     const int fd = open_regular_file(path, O_WRONLY | O_CREAT | O_EXCL, LinkRule::refuse, fault);
     if (fd < 0) {
         report.problems.push_back("The class file " + quoted(path) +
-                                  " cannot be made: " + fault_words(fault) + ".");
+                                  " cannot be made: " + fault_text(fault) + ".");
         return report;
     }
     // Others may read the scores only where the folder lets them in anyway.

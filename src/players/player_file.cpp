@@ -120,31 +120,6 @@ std::size_t take_written_record(std::string_view text, std::size_t pos, PlayerRe
     return static_cast<std::size_t>(p - text.data());
 }
 
-// What stopped the game from using the player file, in the player's words.
-std::string fault_text(FileFault fault) {
-    switch (fault) {
-    case FileFault::symbolic_link:
-        return "it is a symbolic link, and the game never reads or writes a player file "
-               "through a link";
-    case FileFault::folder:
-        return "a folder has that name";
-    case FileFault::pipe:
-        return "it is a named pipe, not a plain file";
-    case FileFault::device:
-        return "it is a device, not a plain file";
-    case FileFault::no_permission:
-        return "you are not allowed to change it";
-    case FileFault::no_room:
-        return "the disk is full or the file has reached its size limit";
-    case FileFault::none:
-    case FileFault::cannot_open:
-        return "it cannot be created or opened";
-    case FileFault::write_failed:
-        break;
-    }
-    return "writing to it failed";
-}
-
 // Why a game was not saved, short enough for one line of the score summary.
 std::string unsaved_reason(FileFault fault) {
     switch (fault) {
