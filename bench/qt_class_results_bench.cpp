@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -71,14 +72,17 @@ void open_sorted_table(benchmark::State& state) {
 void export_csv(benchmark::State& state) {
     const fs::path out = fs::temp_directory_path() / "cosmolark-bench-class.csv";
     std::size_t bytes = 0;
+    std::size_t rows = 0;
     for (auto _ : state) {
         const auto records = cosmo::read_class_records(class_file().string());
         const std::string csv = cosmo::results_csv(*records);
         std::string reason;
         if (!cosmo::write_text_file(out.string(), csv, reason)) state.SkipWithError(reason.c_str());
         bytes = csv.size();
+        rows = static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')) - 1;
     }
     state.counters["csv_bytes"] = static_cast<double>(bytes);
+    state.counters["csv_rows"] = static_cast<double>(rows);
     fs::remove(out);
 }
 
