@@ -6,6 +6,7 @@
 #include "class_results/pupil_figures.h"
 #include "class_results/results_csv.h"
 #include "platform/class_file.h"
+#include "platform/seqfile.h"
 #include "players/name_form.h"
 #include "players/player_file.h"
 #include "temp_folder.h"
@@ -208,6 +209,23 @@ TEST_F(ClassFileTest, NewFileIsGroupWritableWhateverTheUmask) {
     EXPECT_FALSE(open_report.group.empty());
     const std::string text = report_text(open_dir + "/class.txt", open_report);
     EXPECT_NE(text.find(open_report.group), std::string::npos) << text;
+}
+
+TEST_F(ClassFileTest, AFileTheGameMakesInAClassFolderIsTheGroups) {
+    const mode_t old_umask = ::umask(022);
+    const std::string class_dir = folder_with_mode("class", 02775);
+    const std::string own_dir = folder_with_mode("own", 0755);
+    const bool made_in_class = touch_file(class_dir + "/cosmolark.txt");
+    const bool made_in_own = touch_file(own_dir + "/cosmolark.txt");
+    ::umask(old_umask);
+    ASSERT_TRUE(made_in_class && made_in_own);
+    EXPECT_EQ(mode_of(class_dir + "/cosmolark.txt"), 0664u);
+    // Elsewhere the umask decides, as for any file.
+    EXPECT_EQ(mode_of(own_dir + "/cosmolark.txt"), 0644u);
+    // A file that is there keeps its mode.
+    ::chmod((class_dir + "/cosmolark.txt").c_str(), 0600);
+    EXPECT_TRUE(touch_file(class_dir + "/cosmolark.txt"));
+    EXPECT_EQ(mode_of(class_dir + "/cosmolark.txt"), 0600u);
 }
 
 TEST_F(ClassFileTest, AnExistingFileIsCheckedAndLeftAsItIs) {
