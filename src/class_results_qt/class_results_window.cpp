@@ -193,8 +193,9 @@ bool ClassResultsWindow::reload() {
     std::optional<ClassRecords> read = read_class_records(player_file_.toStdString());
     readable_ = read.has_value();
     records_ = std::make_shared<const ClassRecords>(read ? std::move(*read) : ClassRecords {});
+    // The model keeps the filter last applied, so the rows are worked out once.
     model_->set_records(records_);
-    apply_filter();
+    apply_stale_mark();
     return readable_;
 }
 
