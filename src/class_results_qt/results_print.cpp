@@ -13,9 +13,14 @@ namespace cosmo {
 
 namespace {
 
-QString cell(const QString& text, bool number = false) {
+// A cell of HTML already made safe.
+QString html_cell(const QString& html, bool number = false) {
     return QStringLiteral("<td%1>%2</td>")
-        .arg(number ? QStringLiteral(" align=\"right\"") : QString(), text.toHtmlEscaped());
+        .arg(number ? QStringLiteral(" align=\"right\"") : QString(), html);
+}
+
+QString cell(const QString& text, bool number = false) {
+    return html_cell(text.toHtmlEscaped(), number);
 }
 
 QString head(const QString& text) {
@@ -42,12 +47,12 @@ QString class_table(const ClassTableModel& model, const std::vector<int>& rows) 
         html += cell(QString::fromStdString(model.pupil(r).name)) +
                 cell(QString::number(f.games), true) + cell(shown_date(f.last_played));
         for (const LevelFigures& level : f.levels)
-            html += cell(level.games == 0 ? QString()
-                                          : QStringLiteral("%1 / %2<br>%3")
-                                                .arg(level.best)
-                                                .arg(level.average_last_10)
-                                                .arg(text_of(level.rank_name)),
-                         true);
+            html += html_cell(level.games == 0 ? QString()
+                                               : QStringLiteral("%1 / %2<br>%3")
+                                                     .arg(level.best)
+                                                     .arg(level.average_last_10)
+                                                     .arg(text_of(level.rank_name).toHtmlEscaped()),
+                              true);
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");

@@ -1,24 +1,27 @@
 // The Class Results window on the offscreen platform: the table's figures
 // against the fixture file, sorting, the filters, the marked pupils, a
 // pupil's games and chart, the export and the printout as PDF.
-// COSMOLARK_KEEP_SHOT=FOLDER keeps screenshots of the window and a pupil's view.
+// COSMOLARK_KEEP_SHOT=FOLDER keeps screenshots of the window and a pupil's view, and the PDFs.
 #include "class_results/results_csv.h"
 #include "class_results_qt/class_results_window.h"
 #include "class_results_qt/class_table_model.h"
 #include "class_results_qt/progress_chart_widget.h"
 #include "class_results_qt/pupil_detail.h"
+#include "class_results_qt/results_print.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +176,10 @@ TEST(ClassResultsWindow, ExportsTheSameBytesAsTheCommandLineAndPrintsToPdf) {
         const QString pdf =
             dir.filePath(per_pupil ? QStringLiteral("pupils.pdf") : QStringLiteral("table.pdf"));
         w.save_pdf(pdf);
+        const QByteArray keep = qgetenv("COSMOLARK_KEEP_SHOT");
+        if (!keep.isEmpty())
+            QFile::copy(pdf,
+                        QDir(QString::fromLocal8Bit(keep)).filePath(QFileInfo(pdf).fileName()));
         QFile file(pdf);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -183,6 +190,26 @@ TEST(ClassResultsWindow, ExportsTheSameBytesAsTheCommandLineAndPrintsToPdf) {
                   per_pupil ? 5 : 1)
             << per_pupil;
     }
+}
+
+TEST(ClassResultsWindow, PrintoutHoldsTheShownPupilsFigures) {
+    ClassResultsWindow w(fixture);
+    w.name_filter().setText(QStringLiteral("lee"));
+    std::vector<int> rows;
+    for (int r = 0; r < w.shown().rowCount(); ++r)
+        rows.push_back(w.shown().mapToSource(w.shown().index(r, 0)).row());
+    QTextDocument table;
+    fill_results_document(table, w.model(), {rows, false, fixture});
+    const QString text = table.toPlainText();
+    // Ann Lee's level 3: best / average, then the rank on a line of its own.
+    EXPECT_TRUE(text.contains(QStringLiteral("130 / 114\nScientist"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("<br>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Lee, Ann")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Bob")));
+
+    QTextDocument pages;
+    fill_results_document(pages, w.model(), {rows, true, fixture});
+    EXPECT_TRUE(pages.toPlainText().contains(QStringLiteral("Rocket Scientist")));
 }
 
 TEST(ClassResultsWindow, AFileThatCannotBeReadIsSaidSo) {
