@@ -15,7 +15,7 @@ packages=(
     # A real desktop for the tests that play the real program: an X server, a
     # window manager, the accessibility bus that screen readers use, and the
     # tools that check them.
-    xvfb openbox x11-utils dbus at-spi2-core python3-pyatspi
+    xvfb openbox x11-utils xdotool dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream lintian python3
     # The Debian packages: debhelper builds them, file checks the icons' sizes.
     debhelper dpkg-dev file

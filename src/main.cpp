@@ -1,5 +1,9 @@
 // cosmolark: the game in real windows.
 #include "app/app.h"
+#include "class_results/class_records.h"
+#include "class_results/results_csv.h"
+#include "class_results_qt/class_results_window.h"
+#include "platform/class_file.h"
 #include "platform/desktop.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/font_preload.h"
@@ -19,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -49,6 +54,40 @@ void no_display_handler(QtMsgType type, const QMessageLogContext& context, const
     }
     const bool platform = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
     if (!platform) std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+// --make-class-file: makes or checks a shared player file and says what it found.
+int make_class_file(const QString& file) {
+    const std::string path = file.toStdString();
+    const cosmo::ClassFileReport report = cosmo::make_class_file(path);
+    std::printf("%s", cosmo::report_text(path, report).c_str());
+    return report.usable ? 0 : 1;
+}
+
+// --export-results: the class results of the player file as CSV, without a display.
+int export_results(const QString& player_file, const QString& out) {
+    if (player_file.isEmpty()) {
+        std::fprintf(stderr, "cosmolark: no player file to export; name one with --player-file\n");
+        return 1;
+    }
+    const std::optional<cosmo::ClassRecords> records =
+        cosmo::read_class_records(player_file.toStdString());
+    if (!records) {
+        std::fprintf(stderr, "cosmolark: the player file \"%s\" cannot be read\n",
+                     qPrintable(player_file));
+        return 1;
+    }
+    if (records->damaged_lines > 0)
+        std::fprintf(stderr, "cosmolark: %zu %s could not be read and %s left out\n",
+                     records->damaged_lines, records->damaged_lines == 1 ? "line" : "lines",
+                     records->damaged_lines == 1 ? "was" : "were");
+    std::string reason;
+    if (!cosmo::write_text_file(out.toStdString(), cosmo::results_csv(*records), reason)) {
+        std::fprintf(stderr, "cosmolark: cannot write \"%s\": %s\n", qPrintable(out),
+                     reason.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -84,6 +123,13 @@ int main(int argc, char** argv) {
     const std::optional<cosmo::InstallLayout> layout =
         cosmo::find_install_layout(program_folder(argv[0]), player_file_choice, QDir::currentPath(),
                                    cosmo::user_data_folder());
+    // The player file a teacher's task reads: the one named, else the one in use.
+    const QString player_file_in_use = !player_file_choice.isEmpty()
+                                           ? QFileInfo(player_file_choice).absoluteFilePath()
+                                           : (layout ? layout->player_file : QString());
+    if (!line.help && !line.make_class_file.isEmpty()) return make_class_file(line.make_class_file);
+    if (!line.help && !line.export_results.isEmpty())
+        return export_results(player_file_in_use, line.export_results);
     if (line.help) {
         std::printf("%s", qPrintable(cosmo::command_line_help(
                               layout && !layout->player_file.isEmpty()
@@ -101,6 +147,17 @@ int main(int argc, char** argv) {
     // The game decides when it ends: closing its last window ends it, a
     // hidden window that is still loaded keeps it running.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    if (line.class_results) {
+        // The teacher's window on its own, without the game.
+        QApplication::setQuitOnLastWindowClosed(true);
+        cosmo::ClassResultsWindow window(
+            line.class_results_file.isEmpty()
+                ? player_file_in_use
+                : QFileInfo(line.class_results_file).absoluteFilePath());
+        window.show();
+        return application.exec();
+    }
 
     // Content files are opened by bare name in the folder that holds them.
     if (!layout || !QDir::setCurrent(layout->content_folder)) {
@@ -124,6 +181,19 @@ int main(int argc, char** argv) {
     cosmo::Desktop desktop {host};
     host.attach(desktop);
     cosmo::App app {desktop};
+    // The sign-in's Teacher menu opens the Class Results window of the player file in use.
+    std::unique_ptr<cosmo::ClassResultsWindow> class_results;
+    desktop.show_class_results = [&class_results](const std::string& file) {
+        const QString path = QString::fromStdString(file);
+        if (!class_results) {
+            class_results = std::make_unique<cosmo::ClassResultsWindow>(path);
+        } else {
+            class_results->reload();
+        }
+        class_results->show();
+        class_results->raise();
+        class_results->activateWindow();
+    };
     app.state.player_file = layout->player_file.toStdString();
     if (!layout->player_file_problem.isEmpty()) {
         // Said once, before play; the game then plays without keeping scores.

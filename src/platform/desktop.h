@@ -43,6 +43,11 @@ class Desktop {
     // game sets it once it knows its subjects.
     std::function<std::string(const std::string& file)> describe_picture;
 
+    // Opens the teacher's Class Results window of a player file: an ordinary
+    // desktop window that the program's top level makes. Empty where there is
+    // none (the test host, the driver).
+    std::function<void(const std::string& player_file)> show_class_results;
+
     // Reading aloud. Whoever starts speech names the form it belongs to and
     // what to do when it ends: stopped, cut off by other speech, finished
     // reading, or its form unloaded (leaving a window silences it).

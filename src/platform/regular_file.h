@@ -30,6 +30,10 @@ enum class LinkRule { follow, refuse };
 // blocking mode and closed on exec.
 int open_regular_file(const std::string& path, int flags, LinkRule links, FileFault& fault);
 
+// What stopped the game from using a file, in the player's words ("a folder
+// has that name"), to follow "cannot write ...: ".
+std::string fault_text(FileFault fault);
+
 // The fault for an errno left by a failed write: no_room for a full disk, a
 // quota or a file size limit, write_failed for anything else.
 FileFault write_fault(int error);

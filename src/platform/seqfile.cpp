@@ -428,9 +428,31 @@ std::optional<std::string> read_chars(const std::string& path, std::size_t count
 
 #if COSMOLARK_HAS_POSIX_FILES
 
+namespace {
+
+// A file just made in a class's folder (one that passes its group on to new
+// files) is made for the whole group: the group may read and add to it,
+// whatever the umask of the pupil who happened to start first.
+void share_with_class_group(int fd, const std::string& path) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    struct stat folder_info {};
+    struct stat file_info {};
+    if (::stat(folder.c_str(), &folder_info) != 0 || !S_ISDIR(folder_info.st_mode) ||
+        (folder_info.st_mode & S_ISGID) == 0 || ::fstat(fd, &file_info) != 0)
+        return;
+    (void)::fchmod(fd, (file_info.st_mode & 07777) | S_IRGRP | S_IWGRP);
+}
+
+} // namespace
+
 bool touch_file(const std::string& path, FileFault* fault) {
     FileFault why = FileFault::none;
-    const int fd = open_regular_file(path, O_WRONLY | O_APPEND | O_CREAT, LinkRule::refuse, why);
+    int fd = open_regular_file(path, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, LinkRule::refuse, why);
+    if (fd >= 0)
+        share_with_class_group(fd, path);
+    else
+        fd = open_regular_file(path, O_WRONLY | O_APPEND | O_CREAT, LinkRule::refuse, why);
     set_fault(fault, why);
     if (fd < 0) return false;
     if (::close(fd) == 0) return true;

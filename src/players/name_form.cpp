@@ -99,6 +99,17 @@ void NameForm::build() {
     exit_command_->set_font({"MS Sans Serif", 10, true, false});
     exit_command_->on_click = [this] { exit_clicked(); };
 
+    // Says, while scores cannot be kept, why and what the teacher can do.
+    player_file_note_ = &add_text(*this, "player_file_note", -1, "", 408, 48,
+                                  {"MS Sans Serif", 8, false, false}, yellow, Alignment::left);
+    player_file_note_->set_word_wrap(true);
+    player_file_note_->set_visible(false);
+
+    MenuItem& teacher = add_menu("teacher_menu", -1, "Teacher");
+    add_menu("class_results_menu", -1, "Class Results...", &teacher).on_click = [this] {
+        open_class_results();
+    };
+
     add_hand_icon(*this);
 }
 
@@ -112,6 +123,23 @@ void NameForm::on_load() {
     const int count = std::min<int>(s.player_name_count, static_cast<int>(s.player_names.size()));
     for (int i = 0; i < count; ++i)
         player_name_list_->add_item(s.player_names[static_cast<std::size_t>(i)]);
+    if (!s.player_file_problem.empty()) {
+        player_file_note_->set_caption(s.player_file_problem);
+        player_file_note_->set_visible(true);
+    }
+}
+
+void NameForm::open_class_results() {
+    if (desktop().show_class_results) {
+        desktop().show_class_results(state().player_file);
+        return;
+    }
+    MessageBoxRequest box;
+    box.prompt =
+        "The Class Results window opens with:  cosmolark --class-results " + state().player_file;
+    box.title = "Class Results";
+    box.icon = MessageIcon::information;
+    desktop().message_box(box);
 }
 
 void NameForm::show_name_length_note() {

@@ -32,12 +32,15 @@ class NameForm : public AppForm {
     void show_name_length_note();
     // Asks whether to play under a listed name the player file cannot hold.
     bool play_without_saving();
+    // The Teacher menu: the Class Results window of the player file in use.
+    void open_class_results();
 
     TextBox* player_name_textbox_ = nullptr;
     ListBox* player_name_list_ = nullptr;
     CommandButton* ok_button_ = nullptr;
     CommandButton* exit_command_ = nullptr;
     Label* name_length_label_ = nullptr;
+    Label* player_file_note_ = nullptr;
 };
 
 // The most characters a typed name may have: room for any person's first and

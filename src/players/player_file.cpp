@@ -1,5 +1,6 @@
 #include "players/player_file.h"
 
+#include "platform/class_file.h"
 #include "platform/desktop.h"
 #include "platform/rounding.h"
 #include "session/program_state.h"
@@ -119,31 +120,6 @@ std::size_t take_written_record(std::string_view text, std::size_t pos, PlayerRe
     return static_cast<std::size_t>(p - text.data());
 }
 
-// What stopped the game from using the player file, in the player's words.
-std::string fault_text(FileFault fault) {
-    switch (fault) {
-    case FileFault::symbolic_link:
-        return "it is a symbolic link, and the game never reads or writes a player file "
-               "through a link";
-    case FileFault::folder:
-        return "a folder has that name";
-    case FileFault::pipe:
-        return "it is a named pipe, not a plain file";
-    case FileFault::device:
-        return "it is a device, not a plain file";
-    case FileFault::no_permission:
-        return "you are not allowed to change it";
-    case FileFault::no_room:
-        return "the disk is full or the file has reached its size limit";
-    case FileFault::none:
-    case FileFault::cannot_open:
-        return "it cannot be created or opened";
-    case FileFault::write_failed:
-        break;
-    }
-    return "writing to it failed";
-}
-
 // Why a game was not saved, short enough for one line of the score summary.
 std::string unsaved_reason(FileFault fault) {
     switch (fault) {
@@ -167,6 +143,16 @@ std::string unsaved_reason(FileFault fault) {
     return "writing to the player file failed";
 }
 
+// The reason, with what the teacher can do where a shared file's owner or
+// group keeps this pupil out.
+std::string why_not_writable(const std::string& path, FileFault fault) {
+    if (fault == FileFault::no_permission) {
+        std::string refusal = append_refusal(path);
+        if (!refusal.empty()) return refusal;
+    }
+    return fault_text(fault);
+}
+
 // Tells the player, once per run, that scores cannot be kept and why; the
 // game goes on.
 void warn_once(ProgramState& state, Desktop& desktop, const std::string& path, FileFault fault) {
@@ -174,7 +160,7 @@ void warn_once(ProgramState& state, Desktop& desktop, const std::string& path, F
     state.player_file_warning_shown = true;
     MessageBoxRequest request;
     request.prompt = std::string("Cosmolark cannot write its player file \"") + path +
-                     "\": " + fault_text(fault) +
+                     "\": " + why_not_writable(path, fault) +
                      ". Your scores will not be saved. You can go on playing.";
     request.title = "Cosmolark";
     request.buttons = MessageButtons::ok;
@@ -287,7 +273,15 @@ std::string format_player_record(std::string_view name, std::string_view date, i
 
 void ensure_and_scan_players(ProgramState& state, Desktop& desktop, const std::string& path) {
     FileFault fault = FileFault::none;
-    if (!touch_file(path, &fault)) warn_once(state, desktop, path, fault);
+    state.player_file_problem.clear();
+    if (!touch_file(path, &fault)) {
+        state.player_file_problem =
+            path.empty()
+                ? std::string {"Scores cannot be saved: no folder for them was found."}
+                : "Scores cannot be saved in the player file: " + why_not_writable(path, fault) +
+                      ".";
+        warn_once(state, desktop, path, fault);
+    }
     NameScan scan;
     read_line_pieces(path, [&](std::string_view piece, bool first) {
         scan.scan(piece, first ? byte_order_mark_length(piece) : 0);

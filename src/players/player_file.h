@@ -103,6 +103,24 @@ void for_each_player_record_of(std::string_view text, Wanted&& wanted, Visit&& v
     for_each_player_record_from(text, byte_order_mark_length(text), wanted, visit);
 }
 
+// As for_each_player_record, and returns how many lines could not be read:
+// damaged lines count, empty lines (an editor's last line) do not.
+template <typename Visit>
+std::size_t for_each_player_record_counted(std::string_view text, Visit&& visit) {
+    std::size_t damaged = 0;
+    PlayerRecord record;
+    for (std::size_t pos = byte_order_mark_length(text); pos < text.size();) {
+        bool sound = false;
+        const std::size_t next = read_player_record(text, pos, record, sound);
+        if (sound)
+            visit(record);
+        else if (text[pos] != '\r' && text[pos] != '\n')
+            ++damaged;
+        pos = next;
+    }
+    return damaged;
+}
+
 // As for_each_player_record_of, from pos on (a piece of a file read in pieces).
 template <typename Wanted, typename Visit>
 void for_each_player_record_from(std::string_view text, std::size_t pos, Wanted&& wanted,

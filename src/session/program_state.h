@@ -47,6 +47,9 @@ struct ProgramState {
     std::string player_file = "cosmolark.txt";
     // Set once the player has been told that the player file cannot be written.
     bool player_file_warning_shown = false;
+    // Why scores cannot be added to the player file, in words a teacher can
+    // act on; empty while they can. The sign-in shows it.
+    std::string player_file_problem;
     // Why the last finished game could not be added to the player file, in
     // words for the player ("the disk is full ..."); empty when it was added.
     // The score summary counts such a game all the same and says it was not saved.

@@ -40,7 +40,8 @@ fingerprint() { (cd "$prefix" && find . -printf '%p %s %T@\n' | sort); }
 before=$(fingerprint)
 
 # The menu entry's command, found on PATH as a desktop would find it.
-command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
+# The entry's own command is its first Exec line; the Class Results action follows.
+command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop" | head -n1)
 [ "$command" = cosmolark ] || fail "unexpected Exec line: $command"
 start() { PATH=$prefix/bin:$PATH COSMOLARK_EXIT_AFTER_FIRST_PAINT=1 timeout 60 "$command"; }
 

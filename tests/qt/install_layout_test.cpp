@@ -148,8 +148,53 @@ TEST(CommandLine, ReadsTheGamesOptionsAndLeavesQtsOwn) {
     }
 }
 
-TEST(CommandLine, HelpSaysWhereScoresAreKept) {
-    EXPECT_TRUE(command_line_help("/home/kid/scores.txt").contains("/home/kid/scores.txt"));
+TEST(CommandLine, ReadsTheTeachersTasks) {
+    struct Case {
+        QStringList args;
+        QString make_class_file;
+        bool class_results;
+        QString class_results_file;
+        QString export_results;
+        QString player_file;
+        bool error;
+    };
+    const Case cases[] = {
+        {{"--make-class-file", "/srv/c/class.txt"}, "/srv/c/class.txt", false, {}, {}, {}, false},
+        {{"--make-class-file"}, {}, false, {}, {}, {}, true},
+        // The file of --class-results is optional: an option after it is not its file.
+        {{"--class-results"}, {}, true, {}, {}, {}, false},
+        {{"--class-results", "c.txt"}, {}, true, "c.txt", {}, {}, false},
+        {{"--class-results", "--player-file", "p.txt"}, {}, true, {}, {}, "p.txt", false},
+        {{"--class-results=c.txt"}, {}, true, "c.txt", {}, {}, false},
+        {{"--player-file", "p.txt", "--export-results", "out.csv"},
+         {},
+         false,
+         {},
+         "out.csv",
+         "p.txt",
+         false},
+        {{"--export-results=out.csv"}, {}, false, {}, "out.csv", {}, false},
+        {{"--export-results"}, {}, false, {}, {}, {}, true},
+        {{"--export-results="}, {}, false, {}, {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = read_command_line(c.args);
+        const std::string what = c.args.join(' ').toStdString();
+        EXPECT_EQ(line.make_class_file, c.make_class_file) << what;
+        EXPECT_EQ(line.class_results, c.class_results) << what;
+        EXPECT_EQ(line.class_results_file, c.class_results_file) << what;
+        EXPECT_EQ(line.export_results, c.export_results) << what;
+        EXPECT_EQ(line.player_file, c.player_file) << what;
+        EXPECT_EQ(!line.error.isEmpty(), c.error) << what;
+    }
+}
+
+TEST(CommandLine, HelpSaysWhereScoresAreKeptAndHowToSetUpAClass) {
+    const QString help = command_line_help("/home/kid/scores.txt");
+    EXPECT_TRUE(help.contains("/home/kid/scores.txt"));
+    for (const char* part : {"--make-class-file FILE", "--class-results [FILE]",
+                             "--export-results OUT.csv", "chmod 2770", "--player-file"})
+        EXPECT_TRUE(help.contains(QLatin1String(part))) << part;
 }
 
 } // namespace

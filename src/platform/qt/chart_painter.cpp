@@ -19,8 +19,8 @@ namespace {
 // Maps a value to a y coordinate: low at the foot of the plot, high at its top.
 class ValueAxis {
   public:
-    ValueAxis(const Chart& chart, const QRectF& plot)
-        : low_ {double(chart.low())}, span_ {double(chart.high() - chart.low())}, plot_ {plot} {}
+    ValueAxis(const ChartView& chart, const QRectF& plot)
+        : low_ {double(chart.low)}, span_ {double(chart.high - chart.low)}, plot_ {plot} {}
     double y(double value) const {
         return plot_.bottom() - (value - low_) / span_ * plot_.height();
     }
@@ -33,9 +33,9 @@ class ValueAxis {
 
 // The area of band i on the plot: it reaches up to the next band, the top
 // band to the top. Empty when the band lies outside the plot.
-QRectF band_area(const Chart& chart, std::size_t i, const QRectF& plot, const ValueAxis& axis) {
-    const auto& bands = chart.bands();
-    const double top_value = i + 1 < bands.size() ? bands[i + 1].low : chart.high();
+QRectF band_area(const ChartView& chart, std::size_t i, const QRectF& plot, const ValueAxis& axis) {
+    const auto& bands = chart.bands;
+    const double top_value = i + 1 < bands.size() ? bands[i + 1].low : chart.high;
     const double top = std::max(plot.top(), axis.y(top_value));
     const double bottom = std::min(plot.bottom(), axis.y(bands[i].low));
     if (bottom <= top) return {};
@@ -46,11 +46,12 @@ QFont band_font() {
     return to_qfont("Arial", 8, true, false, false);
 }
 
-void paint_bands(QPainter& painter, const Chart& chart, const QRectF& plot, const ValueAxis& axis) {
+void paint_bands(QPainter& painter, const ChartView& chart, const QRectF& plot,
+                 const ValueAxis& axis) {
     const QFont font = band_font();
     painter.setFont(font);
     const std::vector<QRectF> labels = band_label_boxes(chart, plot, QFontMetricsF(font));
-    const auto& bands = chart.bands();
+    const auto& bands = chart.bands;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const QRectF area = band_area(chart, i, plot, axis);
         if (area.isEmpty()) continue;
@@ -64,14 +65,14 @@ void paint_bands(QPainter& painter, const Chart& chart, const QRectF& plot, cons
             painter.drawText(labels[i], Qt::AlignCenter, to_qstring(bands[i].name));
 }
 
-void paint_scale(QPainter& painter, const Chart& chart, const QRect& rect, const QRectF& plot,
+void paint_scale(QPainter& painter, const ChartView& chart, const QRect& rect, const QRectF& plot,
                  const ValueAxis& axis) {
     painter.setFont(to_qfont("Arial", 7, false, false, false));
     painter.setPen(QColor(220, 220, 220));
     const QRectF labels(rect.left(), plot.top(), plot.left() - rect.left() - 3, plot.height());
-    std::vector<int> marks {chart.low(), chart.high()};
-    for (const ChartBand& band : chart.bands())
-        if (band.low > chart.low()) marks.push_back(band.low);
+    std::vector<int> marks {chart.low, chart.high};
+    for (const ChartBand& band : chart.bands)
+        if (band.low > chart.low) marks.push_back(band.low);
     // Marks too close to one already written are left out.
     std::vector<double> written;
     for (int mark : marks) {
@@ -87,11 +88,11 @@ void paint_scale(QPainter& painter, const Chart& chart, const QRect& rect, const
 
 // One point per game while they fit, else the lowest and highest score of
 // the games that fall on each pixel column.
-void paint_points(QPainter& painter, const Chart& chart, const QRectF& plot,
+void paint_points(QPainter& painter, const ChartView& chart, const QRectF& plot,
                   const ValueAxis& axis) {
-    const std::vector<int>& points = chart.points();
+    const std::vector<int>& points = chart.points;
     if (points.empty()) return;
-    const QColor color = to_qcolor(chart.line_color());
+    const QColor color = to_qcolor(chart.line_color);
     const double n = static_cast<double>(points.size());
     const int columns = std::max(1, static_cast<int>(plot.width()));
     auto x_of = [&](std::size_t i) {
@@ -136,10 +137,10 @@ void paint_points(QPainter& painter, const Chart& chart, const QRectF& plot,
 
 } // namespace
 
-std::vector<QRectF> band_label_boxes(const Chart& chart, const QRectF& plot,
+std::vector<QRectF> band_label_boxes(const ChartView& chart, const QRectF& plot,
                                      const QFontMetricsF& metrics) {
     const ValueAxis axis(chart, plot);
-    const auto& bands = chart.bands();
+    const auto& bands = chart.bands;
     std::vector<QRectF> boxes(bands.size());
     std::vector<QRectF> taken;
     for (std::size_t i = 0; i < bands.size(); ++i) {
@@ -166,11 +167,11 @@ std::vector<QRectF> band_label_boxes(const Chart& chart, const QRectF& plot,
     return boxes;
 }
 
-void paint_chart(QPainter& painter, const Chart& chart, const QRect& rect) {
+void paint_chart(QPainter& painter, const ChartView& chart, const QRect& rect) {
     if (rect.width() < 20 || rect.height() < 20) return;
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
-    painter.fillRect(rect, to_qcolor(chart.back_color()));
+    painter.fillRect(rect, to_qcolor(chart.back_color));
     // Room on the left for the value marks.
     const QRectF plot = QRectF(rect).adjusted(30, 6, -6, -6);
     const ValueAxis axis(chart, plot);
@@ -178,13 +179,32 @@ void paint_chart(QPainter& painter, const Chart& chart, const QRect& rect) {
     paint_scale(painter, chart, rect, plot, axis);
 
     painter.setRenderHint(QPainter::Antialiasing, true);
-    if (chart.has_level()) {
-        const double y = axis.y(chart.level());
-        painter.setPen(QPen(to_qcolor(chart.level_color()), 2, Qt::DashLine));
+    if (chart.has_level) {
+        const double y = axis.y(chart.level);
+        painter.setPen(QPen(to_qcolor(chart.level_color), 2, Qt::DashLine));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     }
     paint_points(painter, chart, plot, axis);
     painter.restore();
+}
+
+namespace {
+
+ChartView view_of(const Chart& chart) {
+    return ChartView {chart.points(),     chart.has_level(),  chart.level(),
+                      chart.low(),        chart.high(),       chart.bands(),
+                      chart.back_color(), chart.line_color(), chart.level_color()};
+}
+
+} // namespace
+
+void paint_chart(QPainter& painter, const Chart& chart, const QRect& rect) {
+    paint_chart(painter, view_of(chart), rect);
+}
+
+std::vector<QRectF> band_label_boxes(const Chart& chart, const QRectF& plot,
+                                     const QFontMetricsF& metrics) {
+    return band_label_boxes(view_of(chart), plot, metrics);
 }
 
 } // namespace cosmo

@@ -12,6 +12,11 @@ struct CommandLine {
     bool version = false;
     bool original_size = false; // the windows at their designed size, for this run
     QString player_file;        // empty: the layout's own player file
+    // The teacher's tasks; each runs instead of the game.
+    QString make_class_file;    // --make-class-file FILE: make or check a shared player file
+    bool class_results = false; // --class-results [FILE]: the Class Results window
+    QString class_results_file; // its FILE; empty: the player file in use
+    QString export_results;     // --export-results OUT.csv: the class results as CSV
     QString error;              // not empty: the command line cannot be used (exit code 2)
 };
 
