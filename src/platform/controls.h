@@ -133,6 +133,14 @@ class Control {
     // Tells a screen reader whether the card is the one picked; unset for
     // controls that are never picked.
     std::function<bool()> is_chosen;
+    // What a screen reader calls a control that shows no caption of its own
+    // (a text box, a list); "" for none. Readers only: the window never shows it.
+    const std::string& accessible_name() const { return accessible_name_; }
+    void set_accessible_name(std::string name) { accessible_name_ = std::move(name); }
+    // True for what only decorates (a shadow twin that repeats a caption one
+    // pixel off): a screen reader leaves it out.
+    bool decorative() const { return decorative_; }
+    void set_decorative(bool decorative) { decorative_ = decorative; }
 
   protected:
     template <typename T, typename V> void assign(T& field, V&& value) {
@@ -162,6 +170,8 @@ class Control {
     Control* focus_partner_ = nullptr;
     bool tab_stop_ = true;
     bool late_stop_ = false;
+    std::string accessible_name_;
+    bool decorative_ = false;
 };
 
 // Shared by the controls that show text in a font and colours.

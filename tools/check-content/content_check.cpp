@@ -3,6 +3,7 @@
 #include "allowed_clues.h"
 #include "content/catalogue.h"
 #include "content/essay.h"
+#include "picture_descriptions_check.h"
 #include "platform/seqfile.h"
 
 #include <algorithm>
@@ -176,6 +177,8 @@ class Checker {
         }
         check_median_grade();
         if (catalogue_loaded_) check_cross_subject();
+        for (Fault& f : check_picture_descriptions(folder_))
+            faults_.push_back(std::move(f));
         return std::move(faults_);
     }
 
