@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cosmo {
@@ -383,6 +384,13 @@ class RichTextBox : public Control {
     void set_font(const Font& font) { assign(font_, font); }
     // Bumped whenever the caret is placed, so a renderer scrolls to it.
     std::uint64_t caret_serial() const { return caret_serial_; }
+    // Spans (start, length) of the text a screen reader tells apart from the
+    // rest, as an essay's clue sentences; a new text clears them. Readers
+    // only: what the window shows does not change.
+    const std::vector<std::pair<int, int>>& marked_spans() const { return marked_spans_; }
+    void set_marked_spans(std::vector<std::pair<int, int>> spans) {
+        marked_spans_ = std::move(spans);
+    }
     void describe(PropertyWriter& out) const override;
 
   private:
@@ -395,6 +403,7 @@ class RichTextBox : public Control {
     Font font_;
     std::uint64_t caret_serial_ = 0;
     std::uint64_t content_serial_ = 0;
+    std::vector<std::pair<int, int>> marked_spans_;
 };
 
 } // namespace cosmo

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/qt/canvas.h"
+#include "platform/qt/chart_accessible.h"
 #include "platform/qt/form_geometry.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_text.h"
@@ -18,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace cosmo {
@@ -243,6 +245,65 @@ class StatusLineAccessible : public QAccessibleInterface, public QAccessibleText
     QPointer<Canvas> canvas_;
 };
 
+// A clue sentence of an essay, read as a heading beside the essay so that a
+// reader tells it apart from the rest of the text (which shows it in bold).
+class ClueAccessible : public QAccessibleInterface {
+  public:
+    ClueAccessible(Canvas* canvas, std::string name, int index, std::size_t mark)
+        : canvas_ {canvas}, name_ {std::move(name)}, index_ {index}, mark_ {mark} {}
+
+    const RichTextBox* box() const {
+        if (!canvas_ || canvas_->detached()) return nullptr;
+        const Control* c = canvas_->form().find(name_, index_);
+        return c && c->kind() == ControlKind::rich_text_box && c->visible()
+                   ? static_cast<const RichTextBox*>(c)
+                   : nullptr;
+    }
+    bool isValid() const override { return !canvas_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return canvas_ ? canvas_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return canvas_ ? QAccessible::queryAccessibleInterface(canvas_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        const RichTextBox* b = box();
+        if (!b || t != QAccessible::Name || mark_ >= b->marked_spans().size()) return {};
+        const auto [start, length] = b->marked_spans()[mark_];
+        const std::string& all = b->text();
+        if (start < 0 || static_cast<std::size_t>(start) >= all.size()) return {};
+        return to_qstring(
+                   all.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length)))
+            .simplified();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        const RichTextBox* b = box();
+        if (!b || !canvas_) return {};
+        const QRect r = canvas_->stage().to_view(control_rect(*b));
+        return QRect(canvas_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Heading; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invalid = box() == nullptr;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType) override { return nullptr; }
+
+  private:
+    QPointer<Canvas> canvas_;
+    std::string name_;
+    int index_;
+    std::size_t mark_;
+};
+
 // A window: a frame named by its caption without the blanks that place it.
 class FrameAccessible : public QAccessibleWidget {
   public:
@@ -278,7 +339,29 @@ class CanvasAccessible : public QAccessibleWidget {
     ~CanvasAccessible() override {
         for (const auto& [key, id] : ids_)
             QAccessible::deleteAccessibleInterface(id);
+        for (const auto& [key, id] : chart_ids_)
+            QAccessible::deleteAccessibleInterface(id);
+        for (const auto& [key, id] : clue_ids_)
+            QAccessible::deleteAccessibleInterface(id);
         if (status_id_) QAccessible::deleteAccessibleInterface(status_id_);
+    }
+
+    QAccessibleInterface* chart_interface(const Control& chart) const {
+        auto key = std::make_pair(chart.name(), chart.index());
+        auto found = chart_ids_.find(key);
+        if (found != chart_ids_.end()) return QAccessible::accessibleInterface(found->second);
+        QAccessibleInterface* made = make_chart_accessible(*canvas(), key.first, key.second);
+        chart_ids_[key] = QAccessible::registerAccessibleInterface(made);
+        return made;
+    }
+
+    QAccessibleInterface* clue_interface(const Control& box, std::size_t mark) const {
+        auto key = std::make_tuple(box.name(), box.index(), mark);
+        auto found = clue_ids_.find(key);
+        if (found != clue_ids_.end()) return QAccessible::accessibleInterface(found->second);
+        auto* made = new ClueAccessible(canvas(), box.name(), box.index(), mark);
+        clue_ids_[key] = QAccessible::registerAccessibleInterface(made);
+        return made;
     }
 
     QAccessibleInterface* status_line() const {
@@ -315,6 +398,18 @@ class CanvasAccessible : public QAccessibleWidget {
                 (w->state().invisible ? hidden : shown).push_back(w);
         for (Control* c : painted())
             shown.push_back(interface_for(*c));
+        if (!canvas()->detached()) {
+            for (const auto& owned : canvas()->form().controls()) {
+                if (!owned->visible()) continue;
+                if (owned->kind() == ControlKind::chart) {
+                    shown.push_back(chart_interface(*owned));
+                } else if (owned->kind() == ControlKind::rich_text_box) {
+                    const auto& marks = static_cast<const RichTextBox&>(*owned).marked_spans();
+                    for (std::size_t k = 0; k < marks.size(); ++k)
+                        shown.push_back(clue_interface(*owned, k));
+                }
+            }
+        }
         sort_by_panel(shown);
         shown.insert(shown.end(), hidden.begin(), hidden.end());
         shown.push_back(status_line());
@@ -408,6 +503,8 @@ class CanvasAccessible : public QAccessibleWidget {
 
   private:
     mutable std::map<std::pair<std::string, int>, QAccessible::Id> ids_;
+    mutable std::map<std::pair<std::string, int>, QAccessible::Id> chart_ids_;
+    mutable std::map<std::tuple<std::string, int, std::size_t>, QAccessible::Id> clue_ids_;
     mutable QAccessible::Id status_id_ = 0;
 };
 
@@ -428,7 +525,8 @@ void install_canvas_accessibility() {
 }
 
 void announcement_changed(Canvas& canvas, const QString& before) {
-    if (!QAccessible::isActive()) return;
+    // Announcements are rare: the status line is made whether or not a reader
+    // listens, and the toolkit passes the notices on only when one does.
     auto* iface = dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(&canvas));
     if (!iface) return;
     QAccessibleInterface* line = iface->status_line();
