@@ -309,6 +309,19 @@ class Player:
         said = self.ear.wait("the rank reached", mark, lambda t: t.startswith("This Game"), 30)
         print(" summary: " + said)
         self.check_frames()
+        self.check_summary_order()
+
+    def check_summary_order(self):
+        """The summary reads box by box down its left column, then its rank ladder."""
+        read = [t.strip() for t in self.texts()]
+        wanted = ["Score Summary", "This", "Game", "Your Highest", "Score", "This Game", "Rank"]
+        try:
+            places = [read.index(w) for w in wanted]
+        except ValueError:
+            self.problems.append("the summary lacks a text a reader needs: %r" % read)
+            return
+        if places != sorted(places):
+            self.problems.append("the summary reads out of order: %r" % read)
 
     def choose(self, menu_entry):
         session.press(self.menu_item(menu_entry))

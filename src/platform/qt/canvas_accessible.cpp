@@ -459,14 +459,53 @@ class CanvasAccessible : public QAccessibleWidget {
             if (added) groups.push_back({frames[static_cast<std::size_t>(smallest)], {}});
             groups[at->second].items.push_back(item);
         }
-        std::vector<Group*> order;
-        for (Group& g : groups)
-            order.push_back(&g);
-        sort_rows(order, [](const Group* g) { return g->place; });
+        // Panels of several things stacked one under another (the summary's
+        // score boxes beside its rank ladder) are read as a column, top to
+        // bottom, before the column beside them. A card is a panel of one
+        // thing: a board of cards is read row by row.
+        struct Column {
+            QRect place;
+            std::vector<Group*> groups;
+        };
+        std::vector<Column> columns;
+        auto overlap = [](const QRect& a, const QRect& b) {
+            const int shared = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+            return shared * 2 > std::min(a.width(), b.width());
+        };
+        // Columns start from panels of several things; a single thing (a
+        // heading, a number) joins the column it lies in or touches when it
+        // is not much wider.
+        for (bool several : {true, false}) {
+            for (Group& g : groups) {
+                if ((g.items.size() > 1) != several) continue;
+                auto column = std::find_if(columns.begin(), columns.end(), [&](const Column& c) {
+                    const int gap = std::max(g.place.top() - c.place.bottom(),
+                                             c.place.top() - g.place.bottom());
+                    return c.groups.front()->items.size() > 1 && overlap(c.place, g.place) &&
+                           (several || (g.place.width() * 2 <= c.place.width() * 3 &&
+                                        gap <= g.place.height()));
+                });
+                if (column == columns.end()) {
+                    columns.push_back({g.place, {&g}});
+                } else {
+                    column->place = column->place.united(g.place);
+                    column->groups.push_back(&g);
+                }
+            }
+        }
+        std::vector<Column*> order;
+        for (Column& c : columns)
+            order.push_back(&c);
+        sort_rows(order, [](const Column* c) { return c->place; });
         items.clear();
-        for (Group* g : order) {
-            sort_rows(g->items, [](const QAccessibleInterface* i) { return i->rect(); });
-            items.insert(items.end(), g->items.begin(), g->items.end());
+        for (Column* c : order) {
+            std::stable_sort(
+                c->groups.begin(), c->groups.end(),
+                [](const Group* a, const Group* b) { return a->place.top() < b->place.top(); });
+            for (Group* g : c->groups) {
+                sort_rows(g->items, [](const QAccessibleInterface* i) { return i->rect(); });
+                items.insert(items.end(), g->items.begin(), g->items.end());
+            }
         }
     }
 
