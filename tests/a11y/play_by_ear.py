@@ -313,15 +313,20 @@ class Player:
 
     def check_summary_order(self):
         """The summary reads box by box down its left column, then its rank ladder."""
-        read = [t.strip() for t in self.texts()]
         wanted = ["Score Summary", "This", "Game", "Your Highest", "Score", "This Game", "Rank"]
-        try:
+        last = []
+
+        def in_order():
+            read = [t.strip() for t in self.texts()]
+            last[:] = read
+            if not all(w in read for w in wanted):
+                return None
             places = [read.index(w) for w in wanted]
-        except ValueError:
-            self.problems.append("the summary lacks a text a reader needs: %r" % read)
-            return
-        if places != sorted(places):
-            self.problems.append("the summary reads out of order: %r" % read)
+            return places == sorted(places) or None
+        try:
+            session.wait_for("the summary in reading order", in_order, 10)
+        except RuntimeError:
+            self.problems.append("the summary reads out of order: %r" % last)
 
     def choose(self, menu_entry):
         session.press(self.menu_item(menu_entry))
