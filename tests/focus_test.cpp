@@ -308,6 +308,40 @@ TEST_F(Board, ScreenReaderReadsCardsButtonsAndTexts) {
     EXPECT_EQ(focus_reference(*listed[12]), "score_label");
 }
 
+// What a reader leaves out: a shadow twin marked decorative and a picture the
+// game cannot describe that does nothing (a red cross whose verdict is
+// announced); a box without a caption reads by the name the game gives it.
+TEST_F(Board, ScreenReaderSkipsDecorationsAndNamesBoxes) {
+    desktop.describe_picture = [](const std::string& file) {
+        return file == "described.bmp" ? std::string {"A red planet"} : std::string {};
+    };
+    Desktop::EventScope scope {desktop};
+    Label& shadow = form.add_label("score_shadow");
+    shadow.set_caption("Total Score 5");
+    shadow.set_decorative(true);
+    Image& cross = form.add_image("Big_red_X");
+    cross.set_picture("cross.bmp");
+    Image& described = form.add_image("subject_picture");
+    described.set_picture("described.bmp");
+    TextBox& box = form.add_text_box("name_box");
+    box.set_accessible_name("Your name");
+    box.set_text("Ada");
+
+    EXPECT_FALSE(read_control(shadow));
+    EXPECT_FALSE(read_control(cross));
+    ASSERT_TRUE(read_control(described));
+    EXPECT_EQ(read_control(described)->name, "A red planet");
+    EXPECT_EQ(read_control(described)->role, ReadingRole::picture);
+    cross.set_mouse_pointer(pointer_custom);
+    cross.on_click = [] {};
+    ASSERT_TRUE(read_control(cross)) << "a picture that works as a button is read";
+    EXPECT_EQ(read_control(cross)->name, "Picture");
+    auto text = read_control(box);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->name, "Your name");
+    EXPECT_EQ(text->value, "Ada");
+}
+
 // An aid beside the game (a speaker button) comes after every control of the
 // game in the Tab order; the arrows keep to the game's own controls.
 TEST_F(Board, AidsComeAfterTheGamesOwnControls) {

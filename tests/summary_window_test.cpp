@@ -687,3 +687,36 @@ TEST(ScoreSummary, DamagedRecordsAndOutOfRangeScoresDoNotHarm) {
 
 } // namespace
 } // namespace cosmo
+
+namespace cosmo {
+namespace {
+
+// The ranks reached, which the ladders show only by blinking, are announced
+// once as the summary opens, in the ladders' words; a promotion's texts
+// follow them, said before its pause.
+TEST(ScoreSummary, TheRanksReachedAreAnnounced) {
+    Summary first;
+    first.play({105});
+    EXPECT_EQ(first.caption("rank_name_label", first.form().game_rank()),
+              "  100   Junior Scientist");
+    EXPECT_EQ(
+        first.host.take_announcements(),
+        (std::vector<std::string> {"show_scores_form: This Game 105. Rank 100 Junior Scientist."}))
+        << "a first game has no average rank; the ladder's blanks are collapsed";
+
+    Summary t;
+    std::vector<std::string> said_before_pause;
+    t.host.during_pause = [&] { said_before_pause = t.host.take_announcements(); };
+    t.play(promoting_games);
+    ASSERT_EQ(said_before_pause.size(), 1u);
+    const std::string& said = said_before_pause[0];
+    EXPECT_NE(said.find(" For Your Last"), std::string::npos) << said;
+    EXPECT_NE(said.find("Congratulations, Ann!!!! Your old rank was Advanced Learner. Your new "
+                        "rank is Junior Scientist."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(t.host.take_announcements(), std::vector<std::string> {}) << "said once";
+}
+
+} // namespace
+} // namespace cosmo

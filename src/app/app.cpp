@@ -55,11 +55,12 @@ Form& App::window(WindowName which) {
 }
 
 void App::start() {
-    // A screen reader names a subject's picture by the subject.
+    // A screen reader describes a subject's picture without naming the
+    // subject, so that a picture card gives no answer away.
     desktop.describe_picture = [this](const std::string& file) -> std::string {
         for (int subject = 1; subject < static_cast<int>(state.catalogue.subject_names.size());
              ++subject)
-            if (subject_picture(subject) == file) return subject_name(state.catalogue, subject);
+            if (subject_picture(subject) == file) return state.picture_descriptions.of(subject);
         return {};
     };
     Desktop::EventScope scope {desktop};

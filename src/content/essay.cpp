@@ -178,6 +178,11 @@ void show_essay(RichTextBox& box, const std::string& joined,
         box.set_sel_length(length);
         box.set_sel_bold(true);
     }
+    // A reader hears the clue sentences apart from the rest, not only as bold.
+    std::vector<std::pair<int, int>> marked;
+    for (const auto& span : bold_spans)
+        if (span.second > 0) marked.push_back(span);
+    box.set_marked_spans(std::move(marked));
 }
 
 } // namespace cosmo

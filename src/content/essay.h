@@ -49,7 +49,8 @@ std::vector<std::string> cut_sentences(const std::string& paragraph);
 // Paragraph 1, then CR LF CR LF and each further paragraph.
 std::string joined_text(const Essay& essay);
 ClueSpan locate_clue_sentence(const Essay& essay, int paragraph, int sentence);
-// Puts the joined text into the box and sets each span (start, length) bold.
+// Puts the joined text into the box and sets each span (start, length) bold,
+// marked for screen readers as a clue sentence.
 void show_essay(RichTextBox& box, const std::string& joined,
                 const std::vector<std::pair<int, int>>& bold_spans);
 

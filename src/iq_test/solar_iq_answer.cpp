@@ -29,10 +29,14 @@ void SolarIq::answer_click(int i, const Control& clicked) {
     essay_speaker_.set_text(c_.fact_list_rich->text());
     essay_speaker_.show(state().speech_on);
 
-    if (i != test_.answer_card)
-        show_wrong_answer(i);
-    else
+    const bool right = i == test_.answer_card;
+    if (right)
         show_right_answer();
+    else
+        show_wrong_answer(i);
+    // Right: the praise; wrong: the ringed right answer's name. Then the score.
+    const std::string verdict = right ? c_.reward->caption() : c_.capsule_title[0]->caption() + ".";
+    desktop().announce(*this, verdict + " " + c_.total_game_score_label->caption() + ".");
 }
 
 // The chosen card crossed out beside the right one in its ring.

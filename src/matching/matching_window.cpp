@@ -1,6 +1,7 @@
 #include "matching/matching_window.h"
 
 #include "content/catalogue.h"
+#include "matching/card_text.h"
 #include "matching/game_end.h"
 #include "matching/game_tables.h"
 #include "matching/praise_cue.h"
@@ -170,6 +171,9 @@ void MatchingWindow::score_right() {
     if (add_right_pair(round.round_score, game_.total_score, kept_base().time_bonus, rules_.points))
         round.bonus_running = 0;
     show_scores();
+    // The pair now shows its subject's name on both cards.
+    desktop().announce(*this, subject_name(state().catalogue, kept_base().pick_subject) + ". " +
+                                  scores_said());
 }
 
 void MatchingWindow::score_wrong() {
@@ -178,6 +182,12 @@ void MatchingWindow::score_wrong() {
     if (sound_on()) play_error_cue(desktop());
     add_wrong_pair(round.round_score, game_.total_score, rules_.points);
     show_scores();
+    desktop().announce(*this, scores_said());
+}
+
+std::string MatchingWindow::scores_said() {
+    const MatchingControls& c = controls();
+    return c.score_status_label->caption() + ". " + c.total_game_score_label->caption() + ".";
 }
 
 void MatchingWindow::show_scores() {
@@ -190,23 +200,42 @@ void MatchingWindow::update_time_bonus() {
     const RoundScopeBase& round = round_base();
     const double elapsed =
         desktop().seconds_since_midnight() - static_cast<double>(round.round_start_time);
+    const int before = kept_base().time_bonus;
     kept_base().time_bonus =
         time_bonus(rules_.time_rule(state().game_type), elapsed, round.wrong_tries);
     controls().time_status_bonus->set_caption("Time Bonus " +
                                               std::to_string(kept_base().time_bonus));
+    // Time runs low: the bonus falls to half its most, then runs out.
+    const int now = kept_base().time_bonus;
+    if (round.wrong_tries == 0 &&
+        ((before > time_bonus_cap / 2 && now <= time_bonus_cap / 2) || (before > 0 && now == 0)))
+        desktop().announce(*this, controls().time_status_bonus->caption());
 }
 
-void MatchingWindow::show_bonus_question() {
-    cosmo::show_bonus_question(bonus_controls(), state().catalogue, answer_subjects());
+void MatchingWindow::show_bonus_question(const std::string& lead) {
+    const BonusQuestionControls b = bonus_controls();
+    cosmo::show_bonus_question(b, state().catalogue, answer_subjects());
+    desktop().announce(*this, lead + (lead.empty() ? "" : " ") + b.zany_label->caption() + " " +
+                                  b.zany_q->caption());
 }
 
 void MatchingWindow::bonus_answer(int i) {
     if (i < 4 || i > 6) return;
-    if (answer_bonus_question(bonus_controls(), desktop(), sound_on(), i - 4, answer_subjects(),
-                              bonus_subject(), round_base().round_score, game_.total_score))
-        show_scores();
+    const BonusQuestionControls b = bonus_controls();
+    const std::array<int, 3> subjects = answer_subjects();
+    const bool right =
+        answer_bonus_question(b, desktop(), sound_on(), i - 4, subjects, bonus_subject(),
+                              round_base().round_score, game_.total_score);
+    if (right) show_scores();
     show_average(*controls().average_score_label, kept_base().average_score, game_.total_score,
                  state().round_number);
+    // Right: the praise over the answer; wrong: the ringed card's name. Then
+    // the explanation, as both show it.
+    std::string verdict = b.reward->caption();
+    if (!right)
+        for (std::size_t k = 0; k < subjects.size(); ++k)
+            if (subjects[k] == bonus_subject()) verdict = b.cards[k].title->caption() + ".";
+    desktop().announce(*this, verdict + " " + b.zany_e->caption() + " " + scores_said());
 }
 
 void MatchingWindow::show_round_result(int percent) {
@@ -215,8 +244,9 @@ void MatchingWindow::show_round_result(int percent) {
         kept_base().display_ticks = 0;
         c.one_hundred_percent->show();
         if (sound_on()) play_applause_cue(desktop());
+        desktop().announce(*this, c.one_hundred_percent->caption() + " " + scores_said());
     } else {
-        show_bonus_question();
+        show_bonus_question(scores_said());
     }
     c.play_again_command->hide();
     if (game_.deal.last_round == 1) c.play_again_command->set_caption("Show Scores Summary");

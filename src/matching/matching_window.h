@@ -122,7 +122,11 @@ class MatchingWindow : public AppForm {
     void score_wrong();
     void show_scores();
     void update_time_bonus();
-    void show_bonus_question();
+    // Shows the bonus question and announces it after lead (the round's
+    // result, when the question follows it at once).
+    void show_bonus_question(const std::string& lead = {});
+    // "Score N. Total Score M." as the window shows them, for screen readers.
+    std::string scores_said();
     // A click on answer card i (4, 5 or 6) while the bonus question shows.
     void bonus_answer(int i);
     // The board is cleared: "100 Percent Correct!!!" with applause for a

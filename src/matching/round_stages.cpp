@@ -3,6 +3,8 @@
 #include "matching/bonus_question.h"
 #include "matching/matching_controls.h"
 #include "platform/controls.h"
+#include "platform/desktop.h"
+#include "platform/form.h"
 
 namespace cosmo {
 
@@ -37,6 +39,10 @@ void mark_wrong_name(const MatchingControls& c, Label& button) {
     button.set_back_color(red);
     c.instruction_label->set_caption("Oops! Wrong answer! Try again.");
     c.instruction_label->show();
+    Form& form = button.form();
+    form.desktop().announce(form, c.instruction_label->caption() + " " +
+                                      c.score_status_label->caption() + ". " +
+                                      c.total_game_score_label->caption() + ".");
 }
 
 void wire_round_handlers(const MatchingControls& c, const RoundHandlers& handlers) {

@@ -16,7 +16,8 @@ bool ends_with(const std::string& text, const std::string& tail) {
 
 // Shadows and panels behind a caption repeat it or show nothing.
 bool is_backing(const Control& control) {
-    return ends_with(control.name(), "_black") || ends_with(control.name(), "_background");
+    return control.decorative() || ends_with(control.name(), "_black") ||
+           ends_with(control.name(), "_background");
 }
 
 // A caption as one line: the game breaks lines with CR and CR LF.
@@ -34,11 +35,12 @@ std::string one_line(const std::string& text) {
     return out;
 }
 
+// What a picture shows, "" for no picture or one the game cannot describe
+// (a decoration, a red cross whose verdict is announced instead).
 std::string picture_name(const Image& image) {
     if (image.picture().empty()) return {};
     const auto& describe = image.form().desktop().describe_picture;
-    std::string name = describe ? describe(image.picture()) : std::string {};
-    return name.empty() ? "Picture" : name;
+    return describe ? describe(image.picture()) : std::string {};
 }
 
 std::string own_name(const Control& control) {
@@ -46,6 +48,16 @@ std::string own_name(const Control& control) {
     if (auto* label = dynamic_cast<const Label*>(&control)) return one_line(label->caption());
     if (auto* image = dynamic_cast<const Image*>(&control)) return picture_name(*image);
     return {};
+}
+
+// A card or a picture that works as a button is read even when the game
+// cannot describe its picture.
+std::string picture_or_unknown(const Control& control) {
+    std::string name = own_name(control);
+    if (name.empty() && control.visible() && control.kind() == ControlKind::image &&
+        !static_cast<const Image&>(control).picture().empty())
+        return "Picture";
+    return name;
 }
 
 bool reacts(const Control& control) {
@@ -65,10 +77,12 @@ std::optional<ControlReading> read_control(const Control& control) {
         return reading;
     case ControlKind::text_box:
         reading.role = ReadingRole::text_field;
+        reading.name = control.accessible_name();
         reading.value = static_cast<const TextBox&>(control).text();
         return reading;
     case ControlKind::list_box:
         reading.role = ReadingRole::list;
+        reading.name = control.accessible_name();
         reading.value = static_cast<const ListBox&>(control).text();
         return reading;
     case ControlKind::rich_text_box:
@@ -88,15 +102,15 @@ std::optional<ControlReading> read_control(const Control& control) {
         const Control& picture = control.kind() == ControlKind::label ? *partner : control;
         reading.role = ReadingRole::card;
         reading.name = own_name(title);
-        std::string shown = own_name(picture);
+        std::string shown = picture_or_unknown(picture);
         if (!shown.empty()) reading.name += (reading.name.empty() ? "" : ", ") + shown;
         reading.activatable = reacts(control) || reacts(*partner);
         auto chosen = [](const Control& c) { return c.is_chosen && c.is_chosen(); };
         reading.chosen = chosen(control) || chosen(*partner);
         return reading;
     }
-    reading.name = own_name(control);
     reading.activatable = reacts(control) && control.enabled();
+    reading.name = reading.activatable ? picture_or_unknown(control) : own_name(control);
     if (reading.activatable) {
         reading.role = ReadingRole::button; // a label or picture that works as a button
     } else {

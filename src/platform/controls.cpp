@@ -290,6 +290,7 @@ void RichTextBox::set_text(std::string_view text) {
 
 void RichTextBox::set_content(RichText content) {
     content_ = std::move(content);
+    marked_spans_.clear();
     ++content_serial_;
     sel_start_ = 0;
     sel_length_ = 0;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cosmo {
@@ -133,6 +134,14 @@ class Control {
     // Tells a screen reader whether the card is the one picked; unset for
     // controls that are never picked.
     std::function<bool()> is_chosen;
+    // What a screen reader calls a control that shows no caption of its own
+    // (a text box, a list); "" for none. Readers only: the window never shows it.
+    const std::string& accessible_name() const { return accessible_name_; }
+    void set_accessible_name(std::string name) { accessible_name_ = std::move(name); }
+    // True for what only decorates (a shadow twin that repeats a caption one
+    // pixel off): a screen reader leaves it out.
+    bool decorative() const { return decorative_; }
+    void set_decorative(bool decorative) { decorative_ = decorative; }
 
   protected:
     template <typename T, typename V> void assign(T& field, V&& value) {
@@ -162,6 +171,8 @@ class Control {
     Control* focus_partner_ = nullptr;
     bool tab_stop_ = true;
     bool late_stop_ = false;
+    std::string accessible_name_;
+    bool decorative_ = false;
 };
 
 // Shared by the controls that show text in a font and colours.
@@ -373,6 +384,13 @@ class RichTextBox : public Control {
     void set_font(const Font& font) { assign(font_, font); }
     // Bumped whenever the caret is placed, so a renderer scrolls to it.
     std::uint64_t caret_serial() const { return caret_serial_; }
+    // Spans (start, length) of the text a screen reader tells apart from the
+    // rest, as an essay's clue sentences; a new text clears them. Readers
+    // only: what the window shows does not change.
+    const std::vector<std::pair<int, int>>& marked_spans() const { return marked_spans_; }
+    void set_marked_spans(std::vector<std::pair<int, int>> spans) {
+        marked_spans_ = std::move(spans);
+    }
     void describe(PropertyWriter& out) const override;
 
   private:
@@ -385,6 +403,7 @@ class RichTextBox : public Control {
     Font font_;
     std::uint64_t caret_serial_ = 0;
     std::uint64_t content_serial_ = 0;
+    std::vector<std::pair<int, int>> marked_spans_;
 };
 
 } // namespace cosmo

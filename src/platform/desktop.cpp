@@ -42,6 +42,23 @@ void Desktop::end_program() {
     host_.end_program();
 }
 
+void Desktop::announce(const Form& form, const std::string& text) {
+    // A sighted player's text may be spread over lines or padded with
+    // blanks ("!!!   CORRECT   !!!"); a reader gets it as one line.
+    std::string line;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\r' || c == '\n' || c == '\t';
+        if (blank) {
+            if (!line.empty() && line.back() != ' ') line += ' ';
+        } else {
+            line += c;
+        }
+    }
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    if (!line.empty()) host_.announce(form, line);
+}
+
 void Desktop::say(const std::string& text, Form& owner, std::function<void()> on_end) {
     // The text read before is cut off; its owner hears that it ended.
     end_speech_notice();

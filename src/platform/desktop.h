@@ -38,6 +38,9 @@ class Desktop {
     double seconds_since_midnight() { return host_.seconds_since_midnight(); }
     int message_box(const MessageBoxRequest& request) { return host_.message_box(request); }
     void play_sound(const std::string& file) { host_.play_sound(file); }
+    // Tells a screen reader what just happened on a window; blanks are
+    // collapsed and an empty text says nothing.
+    void announce(const Form& form, const std::string& text);
 
     // What a picture file shows, for screen readers ("" when unknown). The
     // game sets it once it knows its subjects.

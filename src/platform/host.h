@@ -61,6 +61,14 @@ class Host {
     static constexpr const char* speech_missing_reason =
         "Reading aloud is not part of this installation of Cosmolark.";
 
+    // Tells a screen reader what has just happened on a window (a pair
+    // judged, a round's score, a verdict, a rank), in the words the window
+    // shows a player who can see it. Shows nothing and never waits.
+    virtual void announce(const Form& form, const std::string& text) {
+        (void)form;
+        (void)text;
+    }
+
     virtual double seconds_since_midnight() = 0;
     virtual std::string today() = 0; // mm-dd-yyyy
     virtual int screen_width_twips() = 0;

@@ -58,6 +58,7 @@ void NameForm::build() {
 
     player_name_textbox_ = &add_text_box("player_name_textbox");
     player_name_textbox_->move(40, 140, 420, 30);
+    player_name_textbox_->set_accessible_name("Your name");
     player_name_textbox_->set_font({"Times New Roman", 14, false, false});
     player_name_textbox_->set_max_length(name_length_limit);
     player_name_textbox_->on_change = [this] {
@@ -87,6 +88,7 @@ void NameForm::build() {
 
     player_name_list_ = &add_list_box("player_name_list");
     player_name_list_->move(40, 224, 420, 180);
+    player_name_list_->set_accessible_name("Players");
     player_name_list_->set_font({"Times New Roman", 14, false, false});
     player_name_list_->on_dblclick = [this] { sign_in_returning_player(); };
     player_name_list_->on_key_press = [this](int key) {

@@ -106,6 +106,7 @@ class SummaryBuilder {
         ShadowedLabel s;
         Box behind {box.left + 1, box.top + 1, box.width, box.height};
         s.black = &label(on, black_name, index, caption, behind, font, black, alignment);
+        s.black->set_decorative(true); // a reader reads the caption once
         s.label = &label(on, name, index, caption, box, font, color, alignment);
         return s;
     }

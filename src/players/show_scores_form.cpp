@@ -135,8 +135,26 @@ void ShowScoresForm::rank_and_promote(const ScoreFigures& f) {
     const std::string_view new_rank = rank_name(average_rank_, scale);
     const std::string_view old_rank = rank_name(rank_of(f.previous_average, scale), scale);
 
+    // The ranks reached, which the ladders show only by blinking, said once
+    // in the ladders' own words, and a promotion's texts after them.
+    const bool promoted = is_promotion(f.last_average, f.previous_average, scale);
+    auto rung = [&c](int i) {
+        return i >= 0 && i < static_cast<int>(c.rank_name_label.size())
+                   ? c.rank_name_label[static_cast<std::size_t>(i)]->caption()
+                   : std::string {};
+    };
+    std::string said =
+        "This Game " + c.player_score.label->caption() + ". Rank " + rung(game_rank_) + ".";
+    if (f.count > 1)
+        said += " " + c.rank_for_10.label->caption() + " Rank " + rung(rank_count + average_rank_) +
+                ".";
+    if (promoted)
+        said += " " + congratulations_text(s.player_first_name) + " " + old_rank_text(old_rank) +
+                " " + new_rank_text(new_rank);
+    desktop().announce(*this, said);
+
     const std::uint64_t serial = load_serial_;
-    if (is_promotion(f.last_average, f.previous_average, scale)) {
+    if (promoted) {
         announce_promotion(old_rank, new_rank);
         // The player may have left the window during the pause.
         if (!loaded() || serial != load_serial_) return;

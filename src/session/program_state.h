@@ -2,6 +2,7 @@
 
 #include "content/catalogue.h"
 #include "content/missed_question.h"
+#include "content/picture_descriptions.h"
 
 #include <array>
 #include <string>
@@ -56,6 +57,8 @@ struct ProgramState {
     std::string unsaved_game_reason;
 
     Catalogue catalogue;
+    // What each subject's picture shows, for screen readers.
+    PictureDescriptions picture_descriptions;
 
     bool sound_is_on() const { return sound_on == sound_switch_on; }
     void set_sound(bool on) { sound_on = on ? sound_switch_on : sound_switch_off; }

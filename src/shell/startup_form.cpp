@@ -1,6 +1,7 @@
 #include "shell/startup_form.h"
 
 #include "content/catalogue.h"
+#include "content/picture_descriptions.h"
 #include "platform/desktop.h"
 #include "platform/rounding.h"
 #include "players/name_form.h"
@@ -142,6 +143,8 @@ void StartupForm::on_load() {
         desktop().end_program();
         return;
     }
+    // Without its descriptions a picture card reads as a picture: the game goes on.
+    s.picture_descriptions = load_picture_descriptions();
 
     s.current_level = 1;
     s.current_subject = 1;

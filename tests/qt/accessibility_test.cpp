@@ -1,11 +1,14 @@
 // The accessible objects a screen reader reads, in the program's own process.
 #include "focus_board.h"
 
+#include "platform/chart.h"
 #include "platform/qt/canvas.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLineEdit>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +58,102 @@ TEST(Accessibility, CardsButtonsAndTextsHaveRolesAndNames) {
     EXPECT_TRUE(mars->rect().contains(r.window->canvas().mapToGlobal(frame.center())));
     EXPECT_EQ(r.window->canvas().mapToGlobal(QPoint(0, 0)) + QPoint(48, 48),
               mars->rect().topLeft());
-    EXPECT_EQ(children.size(), 4u) << "two cards, the score and the button; frames say nothing";
+    EXPECT_EQ(children.size(), 5u)
+        << "two cards, the score, the button and the status line; frames say nothing";
+}
+
+// Painted controls and real widgets are read together, top to bottom and left
+// to right, panel by panel, and the status line comes last.
+TEST(Accessibility, ChildrenComeInReadingOrder) {
+    RenderedBoard r;
+    std::vector<QString> names;
+    for (QAccessibleInterface* c : children_of(r.window->canvas()))
+        names.push_back(c ? c->text(QAccessible::Name) : QString {});
+    EXPECT_EQ(names, (std::vector<QString> {"Mars, Picture", "A ringed giant, Picture",
+                                            "Total Score 0", "Continue", ""}));
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(&r.window->canvas());
+    EXPECT_EQ(canvas->indexOfChild(canvas->child(3)), 3);
+}
+
+// What the game announces becomes the status line's name and text. (The
+// notices readers get of each change are heard over AT-SPI by
+// tests/a11y/play_by_ear.py: the offscreen platform passes none on.)
+TEST(Accessibility, AnnouncementsChangeTheStatusLine) {
+    RenderedBoard r;
+    r.window->canvas().announce(QStringLiteral("MARS. Score 33."));
+    r.window->canvas().announce(QStringLiteral("Score 20."));
+    auto children = children_of(r.window->canvas());
+    QAccessibleInterface* line = children.back();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->role(), QAccessible::StatusBar);
+    EXPECT_EQ(line->text(QAccessible::Name), "Score 20.");
+    ASSERT_NE(line->textInterface(), nullptr);
+    EXPECT_EQ(line->textInterface()->text(0, -1), "Score 20.");
+    EXPECT_EQ(line->textInterface()->text(6, 8), "20");
+    EXPECT_EQ(line->textInterface()->characterCount(), 9);
+    EXPECT_FALSE(line->state().focusable) << "it never takes the focus from the game";
+}
+
+TEST(Accessibility, AWindowIsAFrameNamedByItsTrimmedCaption) {
+    RenderedBoard r;
+    r.form.set_caption(" Cosmolark           Level 1          Galaxies ");
+    r.window->sync();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(r.window.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), "Cosmolark           Level 1          Galaxies");
+}
+
+// A chart reads as a table of (game, score) described by its bands; an
+// essay's marked clue sentence as a heading beside the essay.
+TEST(Accessibility, AChartIsATableAndAClueAHeading) {
+    RenderedBoard r;
+    {
+        Desktop::EventScope scope {r.desktop};
+        Chart& chart = r.form.add<Chart>("progress_chart", -1);
+        chart.move(40, 270, 300, 100);
+        chart.set_range(0, 130);
+        chart.set_points({90, 105});
+        chart.set_bands({{0, 59, 0, "Novice"}, {60, 130, 0, "Learner"}});
+        chart.set_level(98);
+        RichTextBox& essay = r.form.add_rich_text_box("essay");
+        essay.move(360, 270, 200, 100);
+        essay.set_text("Mars is red. Its dust is rusty. It has two moons.");
+        essay.set_marked_spans({{13, 18}});
+    }
+    r.window->sync();
+    auto children = children_of(r.window->canvas());
+    QAccessibleInterface* table = nullptr;
+    QAccessibleInterface* heading = nullptr;
+    for (QAccessibleInterface* c : children) {
+        if (c && c->role() == QAccessible::Table) table = c;
+        if (c && c->role() == QAccessible::Heading) heading = c;
+    }
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), 2);
+    EXPECT_EQ(cells->columnCount(), 2);
+    EXPECT_EQ(cells->columnDescription(0), "Game");
+    EXPECT_EQ(cells->columnDescription(1), "Score");
+    EXPECT_EQ(cells->cellAt(1, 0)->text(QAccessible::Name), "2");
+    EXPECT_EQ(cells->cellAt(1, 1)->text(QAccessible::Name), "105");
+    EXPECT_EQ(cells->cellAt(1, 1)->tableCellInterface()->rowIndex(), 1);
+    EXPECT_EQ(table->text(QAccessible::Description),
+              "Bands: Novice from 0 to 59, Learner from 60 to 130. Average 98.");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(QAccessible::Name), "Its dust is rusty.");
+    // The heading follows its essay.
+    auto at = [&](QAccessibleInterface* i) {
+        return std::find(children.begin(), children.end(), i) - children.begin();
+    };
+    QAccessibleInterface* essay_view = nullptr;
+    for (QAccessibleInterface* c : children)
+        if (c && c->object() && c->role() != QAccessible::Button &&
+            c->object() == r.window->view_of(*r.form.find("essay")))
+            essay_view = c;
+    ASSERT_NE(essay_view, nullptr);
+    EXPECT_EQ(at(heading), at(essay_view) + 1);
 }
 
 TEST(Accessibility, ChosenCardAndFocusShowInTheState) {

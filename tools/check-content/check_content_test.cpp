@@ -1,5 +1,7 @@
 #include "content_check.h"
 
+#include "content/picture_descriptions.h"
+
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,10 @@ struct Content {
         folder.write(catalogue_file, text);
         for (const auto& [n, essay] : essays)
             folder.write("a" + std::to_string(n) + ".txt", essay);
+        std::string pictures;
+        for (int n = 1; n <= 38; ++n)
+            pictures += std::to_string(n) + ",\"A bright spot in the sky.\"\r\n";
+        folder.write(picture_descriptions_file, pictures);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "content/catalogue.h"
 #include "content/essay.h"
 #include "give_away.h"
+#include "picture_descriptions_check.h"
 #include "platform/seqfile.h"
 
 #include <algorithm>
@@ -182,6 +183,8 @@ class Checker {
         }
         check_median_grade();
         if (catalogue_loaded_) check_cross_subject();
+        for (Fault& f : check_picture_descriptions(folder_))
+            faults_.push_back(std::move(f));
         return std::move(faults_);
     }
 

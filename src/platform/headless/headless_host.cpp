@@ -48,6 +48,14 @@ void HeadlessHost::say(const std::string& text, std::uint64_t reading) {
     speaking_ = true;
 }
 
+void HeadlessHost::announce(const Form& form, const std::string& text) {
+    announced_.push_back(form.name() + ": " + text);
+}
+
+std::vector<std::string> HeadlessHost::take_announcements() {
+    return std::exchange(announced_, {});
+}
+
 std::vector<std::string> HeadlessHost::take_spoken() {
     return std::exchange(spoken_, {});
 }

@@ -60,6 +60,9 @@ class HeadlessHost : public Host {
     // first reading).
     void set_speech_status(SpeechStatus status) { options_.speech = std::move(status); }
     int take_beeps();
+    // What was announced to a screen reader since the last call, each as
+    // "form: text".
+    std::vector<std::string> take_announcements();
     bool ended() const { return ended_; }
     const std::vector<ShownMessage>& all_messages() const { return all_messages_; }
 
@@ -69,6 +72,7 @@ class HeadlessHost : public Host {
     SpeechStatus speech_status() override { return options_.speech; }
     void say(const std::string& text, std::uint64_t reading) override;
     void stop_speech() override { speaking_ = false; }
+    void announce(const Form& form, const std::string& text) override;
     double seconds_since_midnight() override;
     std::string today() override { return options_.date; }
     int screen_width_twips() override { return options_.screen_width_pixels * 15; }
@@ -92,6 +96,7 @@ class HeadlessHost : public Host {
     std::vector<ShownMessage> all_messages_;
     std::vector<std::string> sounds_;
     std::vector<std::string> spoken_;
+    std::vector<std::string> announced_;
     bool speaking_ = false;
     std::uint64_t reading_ = 0;
     int beeps_ = 0;

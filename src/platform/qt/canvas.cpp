@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace cosmo {
 
@@ -29,6 +30,11 @@ Canvas::Canvas(Form& form, PictureCache& pictures, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     install_canvas_accessibility();
     restack();
+}
+
+void Canvas::announce(const QString& text) {
+    const QString before = std::exchange(announcement_, text);
+    announcement_changed(*this, before);
 }
 
 void Canvas::restack() {

@@ -52,6 +52,10 @@ class Canvas : public QWidget {
 
     Form& form() const { return form_; }
     bool detached() const { return detached_; }
+    // What was last announced to screen readers on this window: the text of
+    // its status line, read out when it changes. Nothing shows on screen.
+    void announce(const QString& text);
+    const QString& announcement() const { return announcement_; }
 
     std::function<void(Control&)> on_click;
     std::function<void(Control&)> on_dblclick;
@@ -79,6 +83,7 @@ class Canvas : public QWidget {
     Stage stage_;
     QRect ring_;
     QColor ring_back_;
+    QString announcement_;
 };
 
 // The stage of the canvas that holds a windowed control's view.

@@ -357,7 +357,11 @@ void FormWindow::create_widget(Control& control, View& view) {
     default:
         break;
     }
-    if (view.widget) view.widget->installEventFilter(this);
+    if (!view.widget) return;
+    view.widget->installEventFilter(this);
+    // A box without a caption of its own gets the name the game gives it.
+    if (!control.accessible_name().empty())
+        view.widget->setAccessibleName(to_qstring(control.accessible_name()));
 }
 
 void FormWindow::scale_scroll_bars(QWidget& widget) {

@@ -2,8 +2,10 @@
 
 #include "platform/desktop.h"
 #include "platform/form.h"
+#include "platform/qt/canvas.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/sound_player.h"
 #include "platform/qt/speech_player.h"
 
@@ -232,6 +234,16 @@ void QtHost::close_parked() {
         retire(window);
     parked_.clear();
     std::erase_if(retired_, [](const QPointer<FormWindow>& w) { return w.isNull(); });
+}
+
+void QtHost::announce(const Form& form, const std::string& text) {
+    FormWindow* window = window_of(form);
+    if (!window) {
+        // A window that reloads itself within this event still shows.
+        auto parked = parked_.find(&form);
+        if (parked != parked_.end()) window = parked->second;
+    }
+    if (window) window->canvas().announce(to_qstring(text));
 }
 
 void QtHost::form_loaded(Form& form) {

@@ -60,6 +60,7 @@ class QtHost : public Host, public EventSink {
     SpeechStatus speech_status() override;
     void say(const std::string& text, std::uint64_t reading) override;
     void stop_speech() override;
+    void announce(const Form& form, const std::string& text) override;
     double seconds_since_midnight() override;
     std::string today() override;
     int screen_width_twips() override;
