@@ -16,6 +16,7 @@ late on a busy machine (the test then read no program at all).
 import os
 import shutil
 import subprocess
+import tempfile
 import sys
 import time
 
@@ -53,13 +54,20 @@ def outside(script, build_dir, deadline_seconds):
         skip("python3-pyatspi is not importable by " + sys.executable)
     if not os.access(os.path.join(build_dir, "cosmolark"), os.X_OK):
         skip("the program is not built in " + build_dir)
+    # The accessibility bus puts its socket in the user's runtime folder, or in ~/.cache/at-spi
+    # when there is none: two tests running at once would then take each other's bus. Each run
+    # gets a runtime folder of its own.
+    runtime = tempfile.mkdtemp(prefix="cosmolark-a11y-")
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
     try:
         inner = subprocess.run(
             ["dbus-run-session", "--", sys.executable, script, "--inside", build_dir],
-            timeout=deadline_seconds + 30)
+            timeout=deadline_seconds + 30, env=env)
     except subprocess.TimeoutExpired:
         print("FAILED: the test did not finish in time")
         sys.exit(1)
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
     sys.exit(inner.returncode)
 
 
