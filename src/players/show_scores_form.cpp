@@ -5,6 +5,7 @@
 #include "players/ranks.h"
 #include "players/score_averages.h"
 #include "players/score_texts.h"
+#include "session/buttons_aside.h"
 #include "session/navigation.h"
 #include "session/session.h"
 #include "session/sound_cues.h"
@@ -174,18 +175,15 @@ void ShowScoresForm::announce_promotion(std::string_view old_rank, std::string_v
 
     // The panel covers the whole window, the two buttons included; buttons
     // are drawn above painted controls, so they step aside while it shows.
-    CommandButton* buttons[] = {c.play_again_command, c.play_next_level_command};
-    bool was_visible[] = {buttons[0]->visible(), buttons[1]->visible()};
-    for (CommandButton* b : buttons)
-        b->hide();
+    ButtonsAside buttons_aside;
+    buttons_aside.step_aside({c.play_again_command, c.play_next_level_command});
 
     if (s.sound_is_on()) play_applause_cue(desktop());
     const std::uint64_t serial = load_serial_;
     desktop().host().pause(promotion_seconds);
     if (!loaded() || serial != load_serial_) return;
 
-    for (int i = 0; i < 2; ++i)
-        buttons[i]->set_visible(was_visible[i]);
+    buttons_aside.come_back();
 }
 
 void ShowScoresForm::timer1_tick() {

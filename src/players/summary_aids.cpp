@@ -66,7 +66,7 @@ void SummaryAids::build(Form& form) {
     scores_.clear();
     missed_.clear();
     summary_buttons_.clear();
-    were_visible_.clear();
+    buttons_aside_ = {};
     page_ = 0;
 
     chart_command_ = &button(form, "progress_chart_command", "Show my progress", 8, strip_top,
@@ -136,13 +136,7 @@ void SummaryAids::offer(const ProgramState& state, std::vector<int> scores,
 
 void SummaryAids::set_panel_visible(bool visible) {
     if (visible) {
-        // The buttons of the summary are real widgets, drawn above any panel:
-        // they step aside while a panel is open.
-        were_visible_.clear();
-        for (CommandButton* b : summary_buttons_) {
-            were_visible_.push_back(b->visible());
-            b->hide();
-        }
+        buttons_aside_.step_aside(summary_buttons_);
         chart_command_->hide();
         review_command_->hide();
         panel_->bring_to_front();
@@ -166,8 +160,7 @@ void SummaryAids::set_panel_visible(bool visible) {
     previous_command_->hide();
     next_command_->hide();
     close_command_->hide();
-    for (std::size_t i = 0; i < summary_buttons_.size() && i < were_visible_.size(); ++i)
-        summary_buttons_[i]->set_visible(were_visible_[i]);
+    buttons_aside_.come_back();
     chart_command_->show();
     review_command_->set_visible(!missed_.empty());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/missed_question.h"
+#include "session/buttons_aside.h"
 
 #include <array>
 #include <vector>
@@ -65,7 +66,7 @@ class SummaryAids {
     std::vector<MissedQuestion> missed_;
     int page_ = 0;
     std::vector<CommandButton*> summary_buttons_;
-    std::vector<bool> were_visible_;
+    ButtonsAside buttons_aside_;
 };
 
 } // namespace cosmo
