@@ -131,6 +131,7 @@ std::string default_content_dir() {
 const char* driver_usage() {
     return "usage: cosmolark-drive [--dir DIR] [--time HH:MM:SS] [--date MM-DD-YYYY]\n"
            "                       [--seed N] [--screen WxH] [--answer CODE]... [--lang CODE]\n"
+           "                       [--player-file FILE]\n"
            "       cosmolark-drive --help\n"
            "\n"
            "Runs the whole game on the headless host and reads commands from standard\n"
@@ -143,6 +144,7 @@ const char* driver_usage() {
            "  --screen WxH      the screen size in pixels (default 800x600)\n"
            "  --answer CODE     an answer for a message box that start-up shows (repeatable)\n"
            "  --lang CODE       the game's language (en)\n"
+           "  --player-file FILE  keep the scores in FILE instead of the working folder's\n"
            "  --help            prints this text and exits\n"
            "\n"
            "Commands: forms, get, dump, click, dblclick, key, keydown, type, select, menu,\n"
@@ -166,6 +168,12 @@ std::optional<DriverOptions> parse_driver_options(const std::vector<std::string>
         long long number = 0;
         if (arg == "--dir") {
             options.dir = value;
+        } else if (arg == "--player-file") {
+            if (value.empty()) {
+                error = "--player-file takes a file";
+                return std::nullopt;
+            }
+            options.player_file = value;
         } else if (arg == "--time") {
             if (!parse_time(value, options.host.start_seconds)) {
                 error = "--time takes HH:MM:SS";
@@ -218,6 +226,17 @@ Driver::~Driver() = default;
 
 bool Driver::start(std::string& error) {
     std::string dir = options_.dir.empty() ? default_content_dir() : options_.dir;
+    // A relative player file is taken from where the driver was started, before
+    // it moves into the working folder.
+    std::string player_file;
+    if (!options_.player_file.empty()) {
+        std::error_code ec;
+        player_file = std::filesystem::absolute(options_.player_file, ec).string();
+        if (ec) {
+            error = "cannot use the player file " + options_.player_file;
+            return false;
+        }
+    }
     if (::chdir(dir.c_str()) != 0) {
         error = "cannot use the folder " + dir;
         return false;
@@ -227,6 +246,7 @@ bool Driver::start(std::string& error) {
     desktop_ = std::make_unique<Desktop>(host_);
     host_.attach(*desktop_);
     app_ = std::make_unique<App>(*desktop_);
+    if (!player_file.empty()) app_->state.player_file = player_file;
     app_->start();
     return true;
 }

@@ -16,6 +16,9 @@ class Form;
 
 struct DriverOptions {
     std::string dir; // empty: the content folder beside the executable
+    // --player-file: the player file in use instead of the one in the working
+    // folder, as the program's own --player-file (a class's shared file).
+    std::string player_file;
     HeadlessHost::Options host;
     std::vector<int> answers;
     bool help = false; // --help: print the usage and start nothing
