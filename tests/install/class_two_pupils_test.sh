@@ -63,9 +63,16 @@ for who in "${pupils[@]}"; do
 done
 chmod 0755 "$work"
 
-# The pupils must reach the program where it was built.
+# The pupils play from a copy of the driver and the content in the open work folder: the build
+# folder may sit where other accounts cannot reach it (a checkout in /root, say).
+content=$(dirname "$driver")/content
+[ -f "$content/solar4z_numb.txt" ] || fail "no content folder beside $driver"
+mkdir -m 0755 "$work/bin" && cp "$driver" "$work/bin/" && cp -r "$content" "$work/content" &&
+    chmod -R a+rX "$work/bin" "$work/content" || fail "copying the driver and the content"
+rm -f "$work/content/cosmolark.txt"
+driver=$work/bin/$(basename "$driver")
 as_pupil "${pupils[0]}" test -x "$driver" ||
-    fail "the account ${pupils[0]} cannot run $driver (a build folder closed to other accounts)"
+    fail "the account ${pupils[0]} cannot run $driver"
 
 # The teacher's steps: the class folder, then the class file.
 class=$work/class
@@ -85,7 +92,7 @@ play() {
     local answers
     answers=$(cd "$work/home_$who" && printf '%s\nquit\n' "$commands" |
         as_pupil "$who" env -u DISPLAY -u COSMOLARK_PLAYER_FILE HOME="$work/home_$who" \
-            sh -c 'umask 022; exec "$0" "$@"' "$driver" --player-file "$file" --seed "$seed" 2>&1) ||
+            sh -c 'umask 022; exec "$0" "$@"' "$driver" --dir "$work/content" --player-file "$file" --seed "$seed" 2>&1) ||
         fail "$who's game: the driver exits $?: $answers"
     if grep -n '^error' <<<"$answers"; then
         fail "$who's game: a command was refused"
