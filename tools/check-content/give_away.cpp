@@ -1,5 +1,6 @@
 #include "give_away.h"
 
+#include "bar_list.h"
 #include "content_check.h"
 #include "cross_subject.h"
 
@@ -9,14 +10,6 @@
 namespace cosmo::content_check {
 
 namespace {
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
 
 // The stems of a text's words, so that "eclipses" meets "eclipse".
 std::vector<std::string> word_stems(std::string_view text) {
@@ -41,20 +34,13 @@ std::vector<StandIn> read_stand_ins(std::string_view text, const std::vector<std
                                     std::vector<StandInError>& errors) {
     std::vector<StandIn> entries;
     std::set<std::pair<std::string, std::string>> seen;
-    int number = 0;
-    while (!text.empty()) {
-        ++number;
-        const std::size_t end = text.find('\n');
-        const std::string_view line = trim(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.empty() || line.front() == '#') continue;
-        const std::size_t bar = line.find('|');
-        if (bar == std::string_view::npos) {
+    for (const BarLine& line : bar_lines(text)) {
+        const int number = line.number;
+        if (!line.has_bar) {
             errors.push_back({number, "the entry has no \"|\" between the subject and its phrase"});
             continue;
         }
-        StandIn entry {std::string(trim(line.substr(0, bar))),
-                       std::string(trim(line.substr(bar + 1))), number};
+        StandIn entry {std::string(line.left), std::string(line.right), number};
         if (entry.subject.empty() || words_of(entry.phrase).empty()) {
             errors.push_back({number, entry.subject.empty() ? "the entry names no subject"
                                                             : "the entry gives no phrase"});
