@@ -51,12 +51,42 @@ QAccessible::Role role_of(ReadingRole role) {
     return QAccessible::StaticText;
 }
 
+// What every object the canvas reads out on its own has in common: it has no
+// widget and no children, sits in the canvas's window, and holds the canvas
+// weakly, so that it answers nothing once the window is gone.
+class CanvasLeafAccessible : public QAccessibleInterface {
+  public:
+    explicit CanvasLeafAccessible(Canvas* canvas) : canvas_ {canvas} {}
+
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return canvas_ ? canvas_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return canvas_ ? QAccessible::queryAccessibleInterface(canvas_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+  protected:
+    // A rectangle of the form's stage in screen coordinates.
+    QRect on_screen(const QRect& stage_rect) const {
+        const QRect r = canvas_->stage().to_view(stage_rect);
+        return QRect(canvas_->mapToGlobal(r.topLeft()), r.size());
+    }
+
+    QPointer<Canvas> canvas_;
+};
+
 // One painted control, found again by name and index at every question, so
 // that it never reads a control that is gone.
-class PaintedControlAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class PaintedControlAccessible : public CanvasLeafAccessible, public QAccessibleActionInterface {
   public:
     PaintedControlAccessible(Canvas* canvas, std::string name, int index)
-        : canvas_ {canvas}, name_ {std::move(name)}, index_ {index} {}
+        : CanvasLeafAccessible {canvas}, name_ {std::move(name)}, index_ {index} {}
 
     const Control* control() const {
         if (!canvas_ || canvas_->detached()) return nullptr;
@@ -73,17 +103,6 @@ class PaintedControlAccessible : public QAccessibleInterface, public QAccessible
     }
 
     bool isValid() const override { return control() != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return canvas_ ? canvas_->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return canvas_ ? QAccessible::queryAccessibleInterface(canvas_.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
     QString text(QAccessible::Text t) const override {
         auto r = reading();
@@ -102,7 +121,6 @@ class PaintedControlAccessible : public QAccessibleInterface, public QAccessible
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
         const Control* c = control();
@@ -110,8 +128,7 @@ class PaintedControlAccessible : public QAccessibleInterface, public QAccessible
         QRect r = control_rect(*c);
         if (const Control* partner = c->focus_partner(); partner && partner->visible())
             r = r.united(control_rect(*partner));
-        r = canvas_->stage().to_view(r);
-        return QRect(canvas_->mapToGlobal(r.topLeft()), r.size());
+        return on_screen(r);
     }
     QAccessible::Role role() const override {
         auto r = reading();
@@ -152,7 +169,6 @@ class PaintedControlAccessible : public QAccessibleInterface, public QAccessible
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   private:
-    QPointer<Canvas> canvas_;
     std::string name_;
     int index_;
 };
@@ -161,28 +177,16 @@ class PaintedControlAccessible : public QAccessibleInterface, public QAccessible
 // and text are the last announcement. Screen readers speak a status line's
 // changes as they come, and read it again on request (Orca: Insert+End... or
 // its "read status bar" command).
-class StatusLineAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
+class StatusLineAccessible : public CanvasLeafAccessible, public QAccessibleTextInterface {
   public:
-    explicit StatusLineAccessible(Canvas* canvas) : canvas_ {canvas} {}
+    explicit StatusLineAccessible(Canvas* canvas) : CanvasLeafAccessible {canvas} {}
 
     QString said() const { return canvas_ ? canvas_->announcement() : QString {}; }
 
     bool isValid() const override { return !canvas_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return canvas_ ? canvas_->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return canvas_ ? QAccessible::queryAccessibleInterface(canvas_.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? said() : QString {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!canvas_) return {};
         // The bottom edge of the window, where a status bar would sit.
@@ -240,17 +244,14 @@ class StatusLineAccessible : public QAccessibleInterface, public QAccessibleText
         *end = characterCount();
         return {};
     }
-
-  private:
-    QPointer<Canvas> canvas_;
 };
 
 // A clue sentence of an essay, read as a heading beside the essay so that a
 // reader tells it apart from the rest of the text (which shows it in bold).
-class ClueAccessible : public QAccessibleInterface {
+class ClueAccessible : public CanvasLeafAccessible {
   public:
     ClueAccessible(Canvas* canvas, std::string name, int index, std::size_t mark)
-        : canvas_ {canvas}, name_ {std::move(name)}, index_ {index}, mark_ {mark} {}
+        : CanvasLeafAccessible {canvas}, name_ {std::move(name)}, index_ {index}, mark_ {mark} {}
 
     const RichTextBox* box() const {
         if (!canvas_ || canvas_->detached()) return nullptr;
@@ -260,17 +261,6 @@ class ClueAccessible : public QAccessibleInterface {
                    : nullptr;
     }
     bool isValid() const override { return !canvas_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return canvas_ ? canvas_->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return canvas_ ? QAccessible::queryAccessibleInterface(canvas_.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         const RichTextBox* b = box();
         if (!b || t != QAccessible::Name || mark_ >= b->marked_spans().size()) return {};
@@ -281,12 +271,10 @@ class ClueAccessible : public QAccessibleInterface {
                    all.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length)))
             .simplified();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         const RichTextBox* b = box();
         if (!b || !canvas_) return {};
-        const QRect r = canvas_->stage().to_view(control_rect(*b));
-        return QRect(canvas_->mapToGlobal(r.topLeft()), r.size());
+        return on_screen(control_rect(*b));
     }
     QAccessible::Role role() const override { return QAccessible::Heading; }
     QAccessible::State state() const override {
@@ -298,7 +286,6 @@ class ClueAccessible : public QAccessibleInterface {
     void* interface_cast(QAccessible::InterfaceType) override { return nullptr; }
 
   private:
-    QPointer<Canvas> canvas_;
     std::string name_;
     int index_;
     std::size_t mark_;
