@@ -15,6 +15,7 @@ late on a busy machine (the test then read no program at all).
 """
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import sys
@@ -217,3 +218,35 @@ class Game:
 
 def press(node):
     node.queryAction().doAction(0)
+
+
+def run_game(build_dir, work_prefix, deadline_seconds, body):
+    """Inside: starts the game in a fresh work folder, runs body(game) and
+    returns its exit code; a RuntimeError fails the test with the tree printed.
+    The game and its folder go whatever happens."""
+    signal.alarm(deadline_seconds)
+    work = tempfile.mkdtemp(prefix=work_prefix)
+    game = None
+    try:
+        game = Game(build_dir, work)
+        return body(game)
+    except RuntimeError as fault:
+        print("FAILED: %s" % fault)
+        if game is not None:
+            game.print_tree()
+        return 1
+    finally:
+        if game is not None:
+            game.stop()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main(script, usage, deadline_seconds, inside):
+    """The command line of a screen-reader test: BUILD_DIR from ctest, or
+    --inside BUILD_DIR when outside() starts it again in its own session."""
+    if len(sys.argv) == 3 and sys.argv[1] == "--inside":
+        sys.exit(inside(sys.argv[2]))
+    if len(sys.argv) != 2:
+        print(usage)
+        sys.exit(2)
+    outside(os.path.abspath(script), os.path.abspath(sys.argv[1]), deadline_seconds)

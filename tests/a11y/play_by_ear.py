@@ -22,10 +22,7 @@ only when this machine lacks Xvfb, D-Bus, AT-SPI or pyatspi.
 """
 import os
 import re
-import shutil
-import signal
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -369,12 +366,9 @@ class Player:
 
 
 def inside(build_dir):
-    signal.alarm(DEADLINE_SECONDS)
-    work = tempfile.mkdtemp(prefix="cosmolark-ear-")
-    game = None
-    try:
-        content = Content(os.path.join(build_dir, "content"))
-        game = session.Game(build_dir, work)
+    content = Content(os.path.join(build_dir, "content"))
+
+    def play(game):
         ear = Ear(game.pyatspi)
         player = Player(game, ear, content)
         print("signing in")
@@ -396,21 +390,9 @@ def inside(build_dir):
             return 1
         print("PASSED: played a level-1 game, a level-5 game and the IQ test by ear")
         return 0
-    except RuntimeError as fault:
-        print("FAILED: %s" % fault)
-        if game is not None:
-            game.print_tree()
-        return 1
-    finally:
-        if game is not None:
-            game.stop()
-        shutil.rmtree(work, ignore_errors=True)
+
+    return session.run_game(build_dir, "cosmolark-ear-", DEADLINE_SECONDS, play)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 3 and sys.argv[1] == "--inside":
-        sys.exit(inside(sys.argv[2]))
-    if len(sys.argv) != 2:
-        print(__doc__)
-        sys.exit(2)
-    session.outside(os.path.abspath(__file__), os.path.abspath(sys.argv[1]), DEADLINE_SECONDS)
+    session.main(__file__, __doc__, DEADLINE_SECONDS, inside)

@@ -22,10 +22,7 @@ late on a busy machine (the test then read no program at all).
 """
 import os
 import re
-import shutil
-import signal
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import a11y_session as session  # noqa: E402
@@ -51,13 +48,9 @@ def known_words(content):
 
 
 def inside(build_dir):
-    signal.alarm(DEADLINE_SECONDS)
-    work = tempfile.mkdtemp(prefix="cosmolark-a11y-")
-    game = None
-    try:
-        names, descriptions = known_words(os.path.join(build_dir, "content"))
-        game = session.Game(build_dir, work)
+    names, descriptions = known_words(os.path.join(build_dir, "content"))
 
+    def play(game):
         # The title window hands over to sign-in by itself after its intro.
         field = wait_for("the name field", lambda: next(
             (n for n in game.nodes() if n.getRoleName() == "text"
@@ -110,21 +103,9 @@ def inside(build_dir):
             return 1
         print("PASSED: the screen reader reads the board's six cards")
         return 0
-    except RuntimeError as fault:
-        print("FAILED: %s" % fault)
-        if game is not None:
-            game.print_tree()
-        return 1
-    finally:
-        if game is not None:
-            game.stop()
-        shutil.rmtree(work, ignore_errors=True)
+
+    return session.run_game(build_dir, "cosmolark-a11y-", DEADLINE_SECONDS, play)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 3 and sys.argv[1] == "--inside":
-        sys.exit(inside(sys.argv[2]))
-    if len(sys.argv) != 2:
-        print(__doc__)
-        sys.exit(2)
-    session.outside(os.path.abspath(__file__), os.path.abspath(sys.argv[1]), DEADLINE_SECONDS)
+    session.main(__file__, __doc__, DEADLINE_SECONDS, inside)
