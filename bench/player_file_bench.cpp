@@ -6,6 +6,7 @@
 #include "platform/seqfile.h"
 #include "players/player_file.h"
 #include "session/program_state.h"
+#include "synthetic_players.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,21 +23,8 @@ constexpr int record_count = 1'000'000;
 const std::string& player_file() {
     static const std::string path = [] {
         auto file = std::filesystem::temp_directory_path() / "cosmolark-bench-players.txt";
-        std::string text;
-        text.reserve(static_cast<std::size_t>(record_count) * 40);
-        unsigned state = 12345;
-        auto next = [&state](unsigned n) {
-            state = state * 1103515245u + 12345u;
-            return (state >> 16) % n;
-        };
-        int player = 0;
-        for (int i = 0; i < record_count; ++i) {
-            if (next(4) == 0) player = static_cast<int>(next(40));
-            const int level = next(8) == 0 ? -1 : static_cast<int>(1 + next(7));
-            text += cosmo::format_player_record("Player " + std::to_string(player) + " Lee",
-                                                "12-13-1998", level, static_cast<int>(next(6)),
-                                                static_cast<int>(next(160)));
-        }
+        const std::string text = cosmo::bench::synthetic_player_records(
+            record_count, 40, 4, "Player ", [](int) { return std::string {"12-13-1998"}; });
         std::ofstream(file, std::ios::binary) << text;
         return file.string();
     }();

@@ -7,6 +7,7 @@
 #include "class_results_qt/class_results_window.h"
 #include "class_results_qt/class_table_model.h"
 #include "players/player_file.h"
+#include "synthetic_players.h"
 
 #include <QApplication>
 #include <QSortFilterProxyModel>
@@ -29,23 +30,12 @@ constexpr int pupil_count = 1'000;
 // Pupils take turns in small runs, on every level and area, over a school year.
 fs::path make_file() {
     const fs::path path = fs::temp_directory_path() / "cosmolark-bench-class.txt";
-    std::string text;
-    text.reserve(static_cast<std::size_t>(record_count) * 40);
-    unsigned state = 12345;
-    auto next = [&state](unsigned n) {
-        state = state * 1103515245u + 12345u;
-        return (state >> 16) % n;
-    };
-    int pupil = 0;
-    for (int i = 0; i < record_count; ++i) {
-        if (next(3) == 0) pupil = static_cast<int>(next(pupil_count));
-        const int level = next(8) == 0 ? -1 : static_cast<int>(1 + next(7));
-        const int day = i / 5000; // about two hundred school days
-        const std::string date = (day / 28 < 9 ? "0" : "") + std::to_string(day / 28 + 1) + "-" +
-                                 (day % 28 < 9 ? "0" : "") + std::to_string(day % 28 + 1) + "-2026";
-        text += cosmo::format_player_record("Pupil " + std::to_string(pupil) + " Lee", date, level,
-                                            static_cast<int>(next(6)), static_cast<int>(next(160)));
-    }
+    const std::string text =
+        cosmo::bench::synthetic_player_records(record_count, pupil_count, 3, "Pupil ", [](int i) {
+            const int day = i / 5000; // about two hundred school days
+            return (day / 28 < 9 ? "0" : "") + std::to_string(day / 28 + 1) + "-" +
+                   (day % 28 < 9 ? "0" : "") + std::to_string(day % 28 + 1) + "-2026";
+        });
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }

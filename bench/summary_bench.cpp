@@ -8,6 +8,7 @@
 #include "players/player_file.h"
 #include "players/score_averages.h"
 #include "players/show_scores_form.h"
+#include "synthetic_players.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,24 +40,13 @@ fs::path make_folder(bool all_mine) {
                       (std::string {"cosmolark-bench-summary-"} + (all_mine ? "mine" : "mixed"));
     fs::create_directories(folder);
     std::string text;
-    text.reserve(static_cast<std::size_t>(record_count) * 40);
-    unsigned state = 12345;
-    auto next = [&state](unsigned n) {
-        state = state * 1103515245u + 12345u;
-        return (state >> 16) % n;
-    };
-    int player = 0;
-    for (int i = 0; i < record_count; ++i) {
-        if (all_mine) {
-            text += cosmo::format_player_record("Player 7 Lee", "12-13-1998", 3, 0,
-                                                static_cast<int>(next(160)));
-            continue;
-        }
-        if (next(4) == 0) player = static_cast<int>(next(40));
-        const int level = next(8) == 0 ? -1 : static_cast<int>(1 + next(7));
-        text += cosmo::format_player_record("Player " + std::to_string(player) + " Lee",
-                                            "12-13-1998", level, static_cast<int>(next(6)),
-                                            static_cast<int>(next(160)));
+    if (all_mine) {
+        text.reserve(static_cast<std::size_t>(record_count) * 40);
+        for (int i = 0; i < record_count; ++i)
+            text += cosmo::format_player_record("Player 7 Lee", "12-13-1998", 3, 0, (i * 37) % 160);
+    } else {
+        text = cosmo::bench::synthetic_player_records(
+            record_count, 40, 4, "Player ", [](int) { return std::string {"12-13-1998"}; });
     }
     std::ofstream(folder / "cosmolark.txt", std::ios::binary) << text;
     return folder;
