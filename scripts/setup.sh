@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-multimedia-dev
+    # The translators' tools: lupdate gathers the texts, lrelease compiles each language.
+    qt6-l10n-tools
     # Reading aloud: the flite engine, the desktop's speech service's client
     # library, and for its tests a sound server with a null sink and sox to
     # measure what it recorded.

@@ -9,6 +9,7 @@
 #include "platform/qt/font_preload.h"
 #include "platform/qt/install_layout.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_translation.h"
 #include "platform/qt/stage_control.h"
 #include "platform/seqfile.h"
 
@@ -19,12 +20,14 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -139,6 +142,35 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The game's language: --lang, else the one chosen in an earlier game, else the desktop's.
+    std::unique_ptr<cosmo::QtTranslation> translations;
+    if (layout) {
+        translations = std::make_unique<cosmo::QtTranslation>(layout->content_folder);
+        std::vector<std::string> shipped;
+        QString listed;
+        for (const cosmo::Language& language : translations->languages()) {
+            shipped.push_back(language.code);
+            listed += QStringLiteral("\n  %1  %2")
+                          .arg(QString::fromStdString(language.code),
+                               QString::fromStdString(language.own_name));
+        }
+        const std::string asked = line.language.toStdString();
+        if (!asked.empty() && std::find(shipped.begin(), shipped.end(), asked) == shipped.end()) {
+            std::fprintf(stderr,
+                         "cosmolark: --lang: this installation has no language \"%s\"; it has:%s\n",
+                         asked.c_str(), qPrintable(listed));
+            return 2;
+        }
+        cosmo::LanguageWishes wishes;
+        wishes.command_line = asked;
+        wishes.remembered = cosmo::remembered_language();
+        wishes.language_variable = qEnvironmentVariable("LANGUAGE").toStdString();
+        wishes.lc_all = qEnvironmentVariable("LC_ALL").toStdString();
+        wishes.lc_messages = qEnvironmentVariable("LC_MESSAGES").toStdString();
+        wishes.lang = qEnvironmentVariable("LANG").toStdString();
+        translations->load(cosmo::choose_language(wishes, shipped));
+    }
+
     cosmo::FontPreload fonts;
     const QtMessageHandler qt_messages = qInstallMessageHandler(no_display_handler);
     QApplication application(argc, argv);
@@ -147,6 +179,10 @@ int main(int argc, char** argv) {
     // The game decides when it ends: closing its last window ends it, a
     // hidden window that is still loaded keeps it running.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Loaded again now that there is an application to install it in, so that the teacher's
+    // window follows it too.
+    if (translations) translations->load(translations->language());
 
     if (line.class_results) {
         // The teacher's window on its own, without the game.
@@ -175,6 +211,7 @@ int main(int argc, char** argv) {
         QDir().mkpath(QFileInfo(layout->player_file).absolutePath());
 
     cosmo::QtHost host;
+    host.use_translations(*translations);
     // The windows are scaled to fit the screen unless the player chose their
     // original size, in an earlier game or on the command line.
     host.start_at_original_size(line.original_size || cosmo::remembered_original_size());

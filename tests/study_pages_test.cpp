@@ -2,6 +2,8 @@
 // the clue sentences to set in bold, and the page and window captions.
 #include "content/catalogue.h"
 #include "content/essay.h"
+#include "platform/desktop.h"
+#include "platform/headless/headless_host.h"
 #include "study/study_pages.h"
 
 #include <gtest/gtest.h>
@@ -160,9 +162,11 @@ TEST(StudyBoldSpans, ClueInTheLastEmptyParagraphMarksNothing) {
 }
 
 TEST(StudyCaptions, PageAndWindow) {
-    EXPECT_EQ(study_page_caption(1, 38), "Essay 1 of 38");
-    EXPECT_EQ(study_page_caption(6, 6), "Essay 6 of 6");
-    EXPECT_EQ(study_window_caption("The Nine Planets"),
+    HeadlessHost host;
+    const Desktop desktop {host};
+    EXPECT_EQ(study_page_caption(desktop, 1, 38), "Essay 1 of 38");
+    EXPECT_EQ(study_page_caption(desktop, 6, 6), "Essay 6 of 6");
+    EXPECT_EQ(study_window_caption(desktop, "The Nine Planets"),
               " Cosmolark            Level S Study           The Nine Planets");
 }
 

@@ -1,5 +1,6 @@
 #include "content/essay.h"
 
+#include "platform/content_files.h"
 #include "platform/controls.h"
 #include "platform/seqfile.h"
 
@@ -112,8 +113,8 @@ Essay read_essay_file(const std::string& path) {
     return notice;
 }
 
-Essay read_essay(int subject) {
-    return read_essay_file(essay_file_name(subject));
+Essay read_essay(int subject, const std::string& language) {
+    return read_essay_file(content_file(language, essay_file_name(subject)));
 }
 
 std::vector<std::string> cut_sentences(const std::string& paragraph) {

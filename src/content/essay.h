@@ -36,8 +36,9 @@ Essay cut_essay(const std::string& file_text);
 // The same, also giving the 1-based file line on which each paragraph starts
 // (first_lines[p]; 0 for a paragraph that holds no character).
 Essay cut_essay(const std::string& file_text, std::vector<int>& first_lines);
-// Reads "a" + subject + ".txt" from the working folder and cuts it.
-Essay read_essay(int subject);
+// Reads "a" + subject + ".txt" of the language from the content folder (see
+// content_files.h) and cuts it.
+Essay read_essay(int subject, const std::string& language = "en");
 // Reads and cuts the essay file at path. A file that cannot be read gives an
 // essay with found = false whose one paragraph is missing_essay_notice.
 Essay read_essay_file(const std::string& path);

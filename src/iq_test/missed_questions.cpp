@@ -17,8 +17,9 @@ std::string trimmed(std::string text) {
 
 } // namespace
 
-MissedQuestion missed_question(const Catalogue& catalogue, int question, int right_subject,
-                               int clue, const std::string& chosen_name) {
+MissedQuestion missed_question(const Catalogue& catalogue, const std::string& language,
+                               int question, int right_subject, int clue,
+                               const std::string& chosen_name) {
     MissedQuestion missed;
     missed.question = question;
     missed.clue = clue_text(catalogue, right_subject, clue);
@@ -26,7 +27,7 @@ MissedQuestion missed_question(const Catalogue& catalogue, int question, int rig
     missed.right_subject = right_subject;
     missed.right_name = subject_name(catalogue, right_subject);
     missed.right_picture = subject_picture(right_subject);
-    const Essay essay = read_essay(right_subject);
+    const Essay essay = read_essay(right_subject, language);
     if (!essay.found) return missed;
     const ClueSpan span =
         locate_clue_sentence(essay, clue_paragraph(catalogue, right_subject, clue),

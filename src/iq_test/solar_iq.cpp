@@ -6,6 +6,7 @@
 #include "matching/game_tables.h"
 #include "platform/desktop.h"
 #include "platform/index.h"
+#include "platform/translation.h"
 #include "players/player_file.h"
 #include "session/game_caption.h"
 #include "session/navigation.h"
@@ -36,7 +37,8 @@ void SolarIq::build() {
     }
     c_.CONTINUE_COMMAND->on_click = [this] { continue_click(); };
     // The clue's button right of the clue; the essay's under the essay box.
-    clue_speaker_.build(*this, "read_clue_command", 673, 40, 100, 24, "Read the clue");
+    clue_speaker_.build(*this, "read_clue_command", 673, 40, 100, 24,
+                        tx("SolarIq", "Read the clue"));
     const RichTextBox& box = *c_.fact_list_rich;
     essay_speaker_.build(*this, "read_aloud_command", box.right() - 110,
                          box.bottom() + essay_ring_room, 110, 24);
@@ -66,8 +68,7 @@ void SolarIq::on_load() {
     set_picture("galaxy4.bmp");
     s.subject_area_title = subject_area_title(s.current_subject);
     menus_.set_check_marks();
-    set_caption(
-        game_caption(std::string {"          IQ Test "} + "          ", s.subject_area_title));
+    set_caption(game_caption(tx("SolarIq", "          IQ Test           "), s.subject_area_title));
     c_.fact_list_rich->hide();
 
     lay_out_grid();
@@ -93,15 +94,17 @@ void SolarIq::on_load() {
         c_.question_label->set_caption(
             clue_text(s.catalogue, question.answer_subject, question.clue));
     else
-        c_.question_label->set_caption("There are no clues for these subjects.");
+        c_.question_label->set_caption(tx("SolarIq", "There are no clues for these subjects."));
     fill_cards(question);
     if (question.answer_subject != 0) {
         clue_speaker_.set_text(c_.question_label->caption());
         clue_speaker_.show(s.speech_on);
     }
 
-    c_.total_game_score_label->set_caption("Total Score " + std::to_string(test_.iq_score));
-    c_.Problem_number_label->set_caption("Q " + std::to_string(test_.question_number) + " of 20");
+    c_.total_game_score_label->set_caption(
+        fill(tx("SolarIq", "Total Score %1"), {std::to_string(test_.iq_score)}));
+    c_.Problem_number_label->set_caption(
+        fill(tx("SolarIq", "Q %1 of 20"), {std::to_string(test_.question_number)}));
     c_.Problem_number_label->show();
 
     prepare_explanation();
@@ -110,7 +113,7 @@ void SolarIq::on_load() {
     c_.CONTINUE_COMMAND->set_caption("");
     // Without a clue to answer the player can only move on.
     if (question.answer_subject == 0) {
-        c_.CONTINUE_COMMAND->set_caption("Continue");
+        c_.CONTINUE_COMMAND->set_caption(tx("SolarIq", "Continue"));
         c_.CONTINUE_COMMAND->show();
     }
     show();
@@ -167,7 +170,7 @@ void SolarIq::prepare_explanation() {
         return;
     }
     const Catalogue& cat = state().catalogue;
-    const Essay essay = read_essay(test_.answer_subject);
+    const Essay essay = read_essay(test_.answer_subject, desktop().language());
     const std::string text = joined_text(essay);
     const ClueSpan span =
         locate_clue_sentence(essay, clue_paragraph(cat, test_.answer_subject, test_.answer_clue),

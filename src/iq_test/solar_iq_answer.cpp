@@ -6,6 +6,7 @@
 #include "matching/praise_cue.h"
 #include "platform/desktop.h"
 #include "platform/index.h"
+#include "platform/translation.h"
 #include "session/session.h"
 #include "session/sound_cues.h"
 
@@ -20,7 +21,7 @@ void SolarIq::answer_click(int i, const Control& clicked) {
     if (clicked.mouse_pointer() != pointer_custom) return;
     if (i < 0 || i >= iq_card_count || test_.answer_subject == 0) return;
 
-    c_.CONTINUE_COMMAND->set_caption("Continue");
+    c_.CONTINUE_COMMAND->set_caption(tx("SolarIq", "Continue"));
     c_.CONTINUE_COMMAND->show();
     // The one thing left to do is to go on: the keyboard goes there, so that
     // Enter continues whichever way the answer was given.
@@ -42,9 +43,9 @@ void SolarIq::answer_click(int i, const Control& clicked) {
 // The chosen card crossed out beside the right one in its ring.
 void SolarIq::show_wrong_answer(int i) {
     if (state().sound_is_on()) play_error_cue(desktop());
-    test_.missed.push_back(missed_question(state().catalogue, test_.question_number,
-                                           test_.answer_subject, test_.answer_clue,
-                                           c_.capsule_title[at(i)]->caption()));
+    test_.missed.push_back(missed_question(state().catalogue, desktop().language(),
+                                           test_.question_number, test_.answer_subject,
+                                           test_.answer_clue, c_.capsule_title[at(i)]->caption()));
 
     Shape& frame_1 = *c_.card_border_shape[1];
     c_.Big_red_X->move(frame_1.left() - 8, frame_1.top() - 6);
@@ -99,9 +100,10 @@ void SolarIq::show_right_answer() {
     c_.reward->set_font_size(10);
     c_.reward->show();
     if (state().sound_is_on()) play_drawn_praise_cue(desktop());
-    c_.reward->set_caption("!!!   CORRECT   !!!");
+    c_.reward->set_caption(tx("SolarIq", "!!!   CORRECT   !!!"));
     test_.iq_score += iq_points_per_answer;
-    c_.total_game_score_label->set_caption("Total Score " + std::to_string(test_.iq_score));
+    c_.total_game_score_label->set_caption(
+        fill(tx("SolarIq", "Total Score %1"), {std::to_string(test_.iq_score)}));
 }
 
 void SolarIq::ring_card_0() {

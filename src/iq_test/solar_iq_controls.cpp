@@ -20,8 +20,10 @@ SolarIqControls build_solar_iq_controls(Form& form) {
 
     c.status_bar_image = &status_bar(form, 788);
 
-    c.game_level_label = &status_label(form, "game_level_label", 12, 90, " IQ Level");
-    c.Problem_number_label = &status_label(form, "Problem_number_label", 120, 120, "Q ");
+    c.game_level_label =
+        &status_label(form, "game_level_label", 12, 90, form.tx("SolarIq", " IQ Level"));
+    c.Problem_number_label =
+        &status_label(form, "Problem_number_label", 120, 120, form.tx("SolarIq", "Q "));
     c.Problem_number_label->hide();
     // The matching games' status labels: the test leaves them hidden and empty.
     c.average_score_label = &status_label(form, "average_score_label", 260, 150, "");
@@ -31,7 +33,7 @@ SolarIqControls build_solar_iq_controls(Form& form) {
     c.score_status_label = &status_label(form, "score_status_label", 540, 90, "");
     c.score_status_label->hide();
     c.total_game_score_label =
-        &status_label(form, "total_game_score_label", 648, 136, "Total Score ");
+        &status_label(form, "total_game_score_label", 648, 136, form.tx("SolarIq", "Total Score "));
 
     c.question_label = &game_label(form, "question_label", -1, 100, 36, 569, 65,
                                    game_font("Arial", 11), clue_text);
@@ -113,7 +115,7 @@ SolarIqControls build_solar_iq_controls(Form& form) {
     c.instruction_label->hide();
     c.GAME_OVER = &game_label(form, "GAME_OVER", -1, 130, 150, 528, 140, game_font("Arial", 72),
                               rgb(200, 0, 0));
-    c.GAME_OVER->set_caption("Game Over");
+    c.GAME_OVER->set_caption(form.tx("SolarIq", "Game Over"));
     c.GAME_OVER->set_alignment(Alignment::center);
     c.GAME_OVER->set_word_wrap(false);
     c.GAME_OVER->hide();

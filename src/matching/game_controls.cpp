@@ -28,7 +28,7 @@ Label& game_label(Form& form, const char* name, int index, int left, int top, in
     return l;
 }
 
-Label& status_label(Form& form, const char* name, int left, int width, const char* caption) {
+Label& status_label(Form& form, const char* name, int left, int width, const std::string& caption) {
     Label& l = game_label(form, name, -1, left, 5, width, 18, game_font("Arial", 10), status_text);
     l.set_caption(caption);
     l.set_word_wrap(false);

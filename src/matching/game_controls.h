@@ -13,7 +13,7 @@ Label& game_label(Form& form, const char* name, int index, int left, int top, in
                   const Font& f, int fore = white);
 
 // A label of the status line along the top edge, in the status text colour.
-Label& status_label(Form& form, const char* name, int left, int width, const char* caption);
+Label& status_label(Form& form, const char* name, int left, int width, const std::string& caption);
 
 // A hidden, centred announcement ("100 Percent Correct!!!", "Game Over").
 Label& banner_label(Form& form, const char* name, const char* caption, int left, int top, int width,

@@ -1,5 +1,6 @@
 #include "platform/desktop.h"
 
+#include "platform/content_files.h"
 #include "platform/form.h"
 
 #include <algorithm>
@@ -7,6 +8,10 @@
 #include <utility>
 
 namespace cosmo {
+
+std::string Desktop::content_file(const std::string& name) const {
+    return cosmo::content_file(host_.language(), name);
+}
 
 Desktop::Desktop(Host& host) : host_ {host} {}
 

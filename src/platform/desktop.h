@@ -38,6 +38,13 @@ class Desktop {
     double seconds_since_midnight() { return host_.seconds_since_midnight(); }
     int message_box(const MessageBoxRequest& request) { return host_.message_box(request); }
     void play_sound(const std::string& file) { host_.play_sound(file); }
+    // A text the game shows, in the game's language (see translation.h).
+    std::string tx(const char* context, const char* source) const {
+        return host_.translate(context, source);
+    }
+    // The game's language, and where a content file of that language is read.
+    std::string language() const { return host_.language(); }
+    std::string content_file(const std::string& name) const;
     // Tells a screen reader what just happened on a window; blanks are
     // collapsed and an empty text says nothing.
     void announce(const Form& form, const std::string& text);

@@ -9,8 +9,10 @@ namespace cosmo {
 
 void add_display_entries(Form& form, MenuItem& settings) {
     Host& host = form.desktop().host();
-    MenuItem& full_screen = form.add_menu("full_screen_menu", -1, "Full Screen\tF11", &settings);
-    MenuItem& original_size = form.add_menu("original_size_menu", -1, "Original Size", &settings);
+    MenuItem& full_screen = form.add_menu("full_screen_menu", -1,
+                                          form.tx("DisplayMenu", "Full Screen\tF11"), &settings);
+    MenuItem& original_size =
+        form.add_menu("original_size_menu", -1, form.tx("DisplayMenu", "Original Size"), &settings);
     auto show_state = [&host, &full_screen, &original_size] {
         full_screen.set_checked(host.full_screen());
         original_size.set_checked(host.original_size());

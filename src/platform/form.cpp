@@ -9,6 +9,10 @@
 
 namespace cosmo {
 
+std::string Form::tx(const char* context, const char* source) const {
+    return desktop_.tx(context, source);
+}
+
 Form::Form(Desktop& desktop, std::string name) : desktop_ {desktop}, name_ {std::move(name)} {
     desktop_.register_form(*this);
 }

@@ -25,6 +25,8 @@ class Form {
 
     const std::string& name() const { return name_; }
     Desktop& desktop() const { return desktop_; }
+    // A text this window shows, in the game's language (see translation.h).
+    std::string tx(const char* context, const char* source) const;
     bool loaded() const { return loaded_; }
     bool visible() const { return loaded_ && visible_; }
     std::uint64_t revision() const { return revision_; }

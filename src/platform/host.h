@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/translation.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace cosmo {
 
@@ -59,7 +62,7 @@ class Host {
     }
     virtual void stop_speech() {}
     static constexpr const char* speech_missing_reason =
-        "Reading aloud is not part of this installation of Cosmolark.";
+        text_noop("SpeakerButton", "Reading aloud is not part of this installation of Cosmolark.");
 
     // Tells a screen reader what has just happened on a window (a pair
     // judged, a round's score, a verdict, a rank), in the words the window
@@ -83,6 +86,21 @@ class Host {
     virtual void set_full_screen(bool) {}
     virtual bool original_size() const { return false; }
     virtual void set_original_size(bool) {}
+
+    // The game's language. translate() gives a text the game shows in that
+    // language, or the English source when the translation lacks it; the
+    // content files are read from the language's folder. A host without
+    // translations speaks English only.
+    virtual std::string translate(const char* context, const char* source) {
+        (void)context;
+        return source;
+    }
+    virtual std::string language() const { return "en"; }
+    // The languages shipped with this installation, English first.
+    virtual std::vector<Language> languages() const { return {{"en", "English"}}; }
+    // Switches to a shipped language at once and remembers it for the next
+    // start; false when the language cannot be loaded (nothing changes).
+    virtual bool set_language(const std::string& code) { return code == "en"; }
 
     // Waits while the loaded windows keep handling events and timers.
     virtual void pause(double seconds) = 0;

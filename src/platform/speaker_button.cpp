@@ -8,7 +8,7 @@ namespace cosmo {
 void SpeakerButton::build(Form& form, const std::string& name, int left, int top, int width,
                           int height, std::string caption) {
     form_ = &form;
-    caption_ = std::move(caption);
+    caption_ = caption.empty() ? tx(read_caption) : std::move(caption);
     speaking_ = false;
     button_ = &form.add_button(name);
     button_->move(left, top, width, height);
@@ -18,6 +18,11 @@ void SpeakerButton::build(Form& form, const std::string& name, int left, int top
     button_->set_late_stop(true);
     button_->hide();
     button_->on_click = [this] { press(); };
+}
+
+std::string SpeakerButton::tx(const char* source) const {
+    // The reasons a machine gives for not speaking are translated in this context too.
+    return form_ ? form_->tx("SpeakerButton", source) : std::string {source};
 }
 
 void SpeakerButton::set_text(std::string text) {
@@ -41,18 +46,18 @@ void SpeakerButton::refresh(bool speech_on) {
     if (!button_ || !form_) return;
     std::string reason;
     if (!speech_on) {
-        reason = switched_off_reason;
+        reason = tx(switched_off_reason);
     } else {
         const SpeechStatus status = form_->desktop().speech_status();
-        if (!status.available) reason = status.reason;
+        if (!status.available) reason = tx(status.reason.c_str());
     }
     if (!reason.empty()) stop();
     button_->set_enabled(reason.empty());
     button_->set_tool_tip(reason);
     if (!speaking_)
         button_->set_caption(reason.empty() ? caption_
-                             : speech_on    ? unavailable_caption
-                                            : off_caption);
+                             : speech_on    ? tx(unavailable_caption)
+                                            : tx(off_caption));
 }
 
 void SpeakerButton::hide() {
@@ -73,7 +78,7 @@ void SpeakerButton::press() {
     }
     if (text_.empty()) return;
     speaking_ = true;
-    button_->set_caption(stop_caption);
+    button_->set_caption(tx(stop_caption));
     form_->desktop().say(text_, *form_, [this] { ended(); });
 }
 
@@ -87,8 +92,8 @@ void SpeakerButton::ended() {
     const SpeechStatus status = form_->desktop().speech_status();
     if (!status.available) {
         button_->set_enabled(false);
-        button_->set_tool_tip(status.reason);
-        button_->set_caption(unavailable_caption);
+        button_->set_tool_tip(tx(status.reason.c_str()));
+        button_->set_caption(tx(unavailable_caption));
     }
 }
 

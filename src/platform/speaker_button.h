@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/translation.h"
+
 #include <string>
 
 namespace cosmo {
@@ -15,19 +17,20 @@ class Form;
 // build() at every load.
 class SpeakerButton {
   public:
-    static constexpr const char* read_caption = "Read aloud";
-    static constexpr const char* stop_caption = "Stop reading";
+    static constexpr const char* read_caption = text_noop("SpeakerButton", "Read aloud");
+    static constexpr const char* stop_caption = text_noop("SpeakerButton", "Stop reading");
     // A button that cannot read says so on its face; the whole reason is its
     // tool tip and what a screen reader reads with it.
-    static constexpr const char* off_caption = "Reading is off";
-    static constexpr const char* unavailable_caption = "Cannot read aloud";
-    static constexpr const char* switched_off_reason =
-        "Reading aloud is switched off. Switch it on in the Settings menu.";
+    static constexpr const char* off_caption = text_noop("SpeakerButton", "Reading is off");
+    static constexpr const char* unavailable_caption =
+        text_noop("SpeakerButton", "Cannot read aloud");
+    static constexpr const char* switched_off_reason = text_noop(
+        "SpeakerButton", "Reading aloud is switched off. Switch it on in the Settings menu.");
 
     // Creates the button, hidden, during the window's build(); caption is
-    // what it reads while it is not reading.
+    // what it reads while it is not reading (translated; empty: "Read aloud").
     void build(Form& form, const std::string& name, int left, int top, int width = 96,
-               int height = 24, std::string caption = read_caption);
+               int height = 24, std::string caption = {});
     CommandButton* button() const { return button_; }
 
     // The text the button reads; a new text stops the reading of the old one.
@@ -51,7 +54,9 @@ class SpeakerButton {
     Form* form_ = nullptr;
     CommandButton* button_ = nullptr;
     std::string text_;
-    std::string caption_ = read_caption;
+    std::string caption_;
+    // A text of the button in the game's language.
+    std::string tx(const char* source) const;
     bool speaking_ = false;
 };
 

@@ -30,6 +30,7 @@ class DefinitionsForm : public AppForm {
 
     std::array<std::string, 4> title_ {};
     std::array<std::optional<RichText>, 4> read_documents_ {};
+    std::string documents_language_;
     Label* definition_label_ = nullptr;
     std::array<RichTextBox*, 4> explanation_ {};
     CommandButton* ok_button_ = nullptr;

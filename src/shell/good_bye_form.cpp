@@ -1,6 +1,7 @@
 #include "shell/good_bye_form.h"
 
 #include "platform/desktop.h"
+#include "platform/translation.h"
 #include "session/session.h"
 #include "session/sound_cues.h"
 
@@ -18,14 +19,14 @@ void GoodByeForm::build() {
     decoration.move(109, 128, 200, 120);
 
     goodbye_label_ = &add_label("goodbye_label");
-    goodbye_label_->set_caption("Goodbye, player_name!!!");
+    goodbye_label_->set_caption(fill(tx("GoodByeForm", "Goodbye, %1!!!"), {"player_name"}));
     goodbye_label_->move(20, 24, 512, 48);
     goodbye_label_->set_alignment(Alignment::center);
     goodbye_label_->set_font({"Times New Roman", 26, true, false});
     goodbye_label_->set_fore_color(yellow);
 
     Label& enjoy = add_label("enjoy_label");
-    enjoy.set_caption("Hope you enjoyed playing!");
+    enjoy.set_caption(tx("GoodByeForm", "Hope you enjoyed playing!"));
     enjoy.move(20, 80, 512, 32);
     enjoy.set_alignment(Alignment::center);
     enjoy.set_font({"Times New Roman", 16, true, false});
@@ -37,7 +38,7 @@ void GoodByeForm::build() {
     face.move(349, 140, 96, 96);
 
     exit_command_ = &add_button("exit_command");
-    exit_command_->set_caption("Exit");
+    exit_command_->set_caption(tx("GoodByeForm", "Exit"));
     exit_command_->move(216, 292, 120, 34);
     exit_command_->set_font({"MS Sans Serif", 10, true, false});
     exit_command_->on_click = [this] { exit_clicked(); };
@@ -48,7 +49,8 @@ void GoodByeForm::build() {
 
 void GoodByeForm::on_load() {
     set_picture("galaxy4.bmp");
-    goodbye_label_->set_caption("Goodbye, " + state().player_first_name + "!!!");
+    goodbye_label_->set_caption(
+        fill(tx("GoodByeForm", "Goodbye, %1!!!"), {state().player_first_name}));
     centre_on_screen();
     exit_command_->set_mouse_pointer(pointer_custom);
 }

@@ -1,11 +1,10 @@
 #include "shell/startup_form.h"
 
-#include "content/catalogue.h"
-#include "content/picture_descriptions.h"
 #include "platform/desktop.h"
 #include "platform/rounding.h"
 #include "players/name_form.h"
 #include "players/player_file.h"
+#include "session/language_content.h"
 #include "session/session.h"
 #include "session/sound_cues.h"
 
@@ -16,7 +15,6 @@ namespace cosmo {
 namespace {
 
 constexpr int design_screen_width = 12000; // 800 pixels at 15 twips a pixel
-constexpr const char* catalogue_file = "solar4z_numb.txt";
 
 // The intro's milestones, in 100 ms ticks.
 constexpr int drum_roll_tick = 1;
@@ -26,23 +24,8 @@ constexpr int title_tick = 42;
 constexpr int last_title_fade_tick = 51;
 constexpr int leave_tick = 73;
 
-// Lines are separated by single carriage returns, as the message box expects.
-std::string screen_warning_text() {
-    return "Cosmolark requires 800 x 600 screen resolution with small fonts to display "
-           "properly.\r"
-           "\r"
-           "To change your screen resolution:\r"
-           "1.  Right click anywhere on your Desktop\r"
-           "2.  Select Properties\r"
-           "3.  Click on Settings\r"
-           "4.  Under screen area select 800 x 600\r"
-           "\r"
-           "Click on yes if you'd like to continue the game anyway\r"
-           "Click on no if you'd like to exit the game and adjust your screen settings";
-}
-
-Label& add_title_label(Form& form, const char* name, const char* caption, int top, int height,
-                       const Font& font) {
+Label& add_title_label(Form& form, const char* name, const std::string& caption, int top,
+                       int height, const Font& font) {
     Label& label = form.add_label(name);
     label.set_caption(caption);
     label.move(0, top, 780, height);
@@ -76,11 +59,13 @@ void StartupForm::build() {
     // Each shadow is added before its label so that it lies behind it, one
     // pixel right and below.
     const Font brightwell_font {"Arial", 26, true, false};
-    brightwell_label_black_ = &add_title_label(*this, "brightwell_label_black",
-                                               "Brightwell Presents", 71, 48, brightwell_font);
+    brightwell_label_black_ =
+        &add_title_label(*this, "brightwell_label_black", tx("StartupForm", "Brightwell Presents"),
+                         71, 48, brightwell_font);
     brightwell_label_black_->set_left(1);
     brightwell_label_ =
-        &add_title_label(*this, "brightwell_label", "Brightwell Presents", 70, 48, brightwell_font);
+        &add_title_label(*this, "brightwell_label", tx("StartupForm", "Brightwell Presents"), 70,
+                         48, brightwell_font);
 
     const Font title_font {"Arial", 66, true, false};
     tolvane_black_label_ =
@@ -91,7 +76,7 @@ void StartupForm::build() {
     tolvane_label_->hide();
 
     Label& press = add_label("press_any_key_label");
-    press.set_caption("Press Any Key To Continue");
+    press.set_caption(tx("StartupForm", "Press Any Key To Continue"));
     press.move(0, 440, 780, 32);
     press.set_alignment(Alignment::center);
     press.set_font({"Times New Roman", 16, true, false});
@@ -124,27 +109,19 @@ void StartupForm::on_load() {
         return;
     }
 
-    load_category_tables(s.catalogue);
     centre_on_screen();
-    const bool read = load_catalogue(s.catalogue, catalogue_file);
-    const std::string fault = read ? catalogue_fault(s.catalogue) : std::string {};
-    if (!read || !fault.empty()) {
+    const std::string problem = read_language_content(s, desktop());
+    if (!problem.empty()) {
         // The game has nothing to show without its catalogue: say which file
         // is missing or damaged and stop before anything is written.
         MessageBoxRequest missing;
         missing.title = "Cosmolark";
-        missing.prompt = std::string {"Cosmolark cannot start: the content file \""} +
-                         catalogue_file +
-                         (read ? "\" is damaged: " + fault + "."
-                               : "\" is missing from the game's folder or cannot be read.") +
-                         "\r\n\r\nPlease install the game again.";
+        missing.prompt = problem + "\r\n\r\n" + tx("Startup", "Please install the game again.");
         missing.icon = MessageIcon::exclamation;
         desktop().message_box(missing);
         desktop().end_program();
         return;
     }
-    // Without its descriptions a picture card reads as a picture: the game goes on.
-    s.picture_descriptions = load_picture_descriptions();
 
     s.current_level = 1;
     s.current_subject = 1;
@@ -157,8 +134,21 @@ void StartupForm::on_load() {
 bool StartupForm::screen_check_passed() {
     if (desktop().host().screen_width_twips() == design_screen_width) return true;
     MessageBoxRequest warning;
-    warning.title = "Please Change Screen Resolution";
-    warning.prompt = screen_warning_text();
+    warning.title = tx("StartupForm", "Please Change Screen Resolution");
+    // Lines are separated by single carriage returns, as the message box expects.
+    warning.prompt =
+        tx("StartupForm", "Cosmolark requires 800 x 600 screen resolution with small fonts to "
+                          "display properly.\r"
+                          "\r"
+                          "To change your screen resolution:\r"
+                          "1.  Right click anywhere on your Desktop\r"
+                          "2.  Select Properties\r"
+                          "3.  Click on Settings\r"
+                          "4.  Under screen area select 800 x 600\r"
+                          "\r"
+                          "Click on yes if you'd like to continue the game anyway\r"
+                          "Click on no if you'd like to exit the game and adjust your "
+                          "screen settings");
     warning.buttons = MessageButtons::yes_no;
     warning.icon = MessageIcon::exclamation;
     warning.default_button = 1;

@@ -1,5 +1,6 @@
 #include "shell/welcome_form.h"
 
+#include "platform/translation.h"
 #include "session/navigation.h"
 #include "session/session.h"
 
@@ -16,8 +17,8 @@ constexpr int row_height = 615;
 // Lowers an invitation so that its line of text sits level with the command's caption.
 constexpr int label_drop = 165;
 
-Label& add_text(Form& form, const char* name, const char* caption, int left, int top, int width,
-                int height, const Font& font, int colour, Alignment alignment) {
+Label& add_text(Form& form, const char* name, const std::string& caption, int left, int top,
+                int width, int height, const Font& font, int colour, Alignment alignment) {
     Label& label = form.add_label(name);
     label.set_caption(caption);
     label.move(left, top, width, height);
@@ -27,7 +28,7 @@ Label& add_text(Form& form, const char* name, const char* caption, int left, int
     return label;
 }
 
-CommandButton& add_command(Form& form, const char* name, const char* caption, int top) {
+CommandButton& add_command(Form& form, const char* name, const std::string& caption, int top) {
     CommandButton& button = form.add_button(name);
     button.set_caption(caption);
     button.move(button_left, top, button_width, row_height);
@@ -40,33 +41,36 @@ CommandButton& add_command(Form& form, const char* name, const char* caption, in
 WelcomeForm::WelcomeForm(Session& session) : AppForm(session, "welcome_form") {}
 
 void WelcomeForm::build() {
-    set_caption(" Welcome to Cosmolark !");
+    set_caption(tx("WelcomeForm", " Welcome to Cosmolark !"));
     set_controls_in_twips(true);
     set_design_size(9600, 7200);
 
     goodbye_label_ =
-        &add_text(*this, "goodbye_label", "Welcome to Cosmolark !!!", 240, 360, 9000, 720,
-                  {"Times New Roman", 24, true, false}, yellow, Alignment::center);
+        &add_text(*this, "goodbye_label", tx("WelcomeForm", "Welcome to Cosmolark !!!"), 240, 360,
+                  9000, 720, {"Times New Roman", 24, true, false}, yellow, Alignment::center);
 
     // One row per activity: its invitation on the left, its command on the right.
-    auto add_row = [this](const char* label_name, const char* invitation, const char* command_name,
-                          const char* command_caption, int top) -> CommandButton& {
+    auto add_row = [this](const char* label_name, const std::string& invitation,
+                          const char* command_name, const std::string& command_caption,
+                          int top) -> CommandButton& {
         add_text(*this, label_name, invitation, label_left, top + label_drop, label_width, 420,
                  {"Arial", 12, true, false}, white, Alignment::left);
         return add_command(*this, command_name, command_caption, top);
     };
-    study_command_ =
-        &add_row("Label3", "To Study Astronomy, Click Here", "study_command", "Study Level", 1680);
-    game_command_ = &add_row("Label2", "To Play the Cosmolark Game Click Here", "game_command",
-                             "Cosmolark Game", 2640);
-    iq_test_command_ = &add_row("Label1", "To Take The Cosmolark IQ Test, Click Here",
-                                "iq_test_command", "IQ Test", 3600);
+    study_command_ = &add_row("Label3", tx("WelcomeForm", "To Study Astronomy, Click Here"),
+                              "study_command", tx("WelcomeForm", "Study Level"), 1680);
+    game_command_ = &add_row("Label2", tx("WelcomeForm", "To Play the Cosmolark Game Click Here"),
+                             "game_command", tx("WelcomeForm", "Cosmolark Game"), 2640);
+    iq_test_command_ =
+        &add_row("Label1", tx("WelcomeForm", "To Take The Cosmolark IQ Test, Click Here"),
+                 "iq_test_command", tx("WelcomeForm", "IQ Test"), 3600);
 
     add_text(*this, "Label4",
-             "To learn more about Cosmolark please access the help menus at the top of each "
-             "level.",
+             tx("WelcomeForm",
+                "To learn more about Cosmolark please access the help menus at the top "
+                "of each level."),
              600, 4740, 8400, 660, {"Arial", 11, false, false}, white, Alignment::center);
-    add_text(*this, "Label5", "Have Fun Playing !", 600, 5640, 8400, 600,
+    add_text(*this, "Label5", tx("WelcomeForm", "Have Fun Playing !"), 600, 5640, 8400, 600,
              {"Times New Roman", 20, true, false}, yellow, Alignment::center);
 
     add_hand_icon(*this);
@@ -81,7 +85,8 @@ void WelcomeForm::on_load() {
     study_command_->set_mouse_pointer(pointer_custom);
     game_command_->set_mouse_pointer(pointer_custom);
     iq_test_command_->set_mouse_pointer(pointer_custom);
-    goodbye_label_->set_caption("Welcome to Cosmolark " + state().player_first_name + "!!!");
+    goodbye_label_->set_caption(
+        fill(tx("WelcomeForm", "Welcome to Cosmolark %1!!!"), {state().player_first_name}));
     centre_on_screen();
 }
 

@@ -3,6 +3,7 @@
 // bold; level 6 in three rows with an "Essay" button that opens the essay
 // view over the screen until "Go Back").
 #include "matching/card_text.h"
+#include "platform/desktop.h"
 #include "solarez/solarez.h"
 
 #include "content/essay.h"
@@ -70,7 +71,7 @@ void Solarez::build_review_columns() {
         panel.set_height(review_panel_height);
 
         // The essay, its clue sentence bold, scrolled towards the clue's paragraph.
-        const Essay essay = read_essay(s);
+        const Essay essay = read_essay(s, desktop().language());
         const ClueSpan span =
             locate_clue_sentence(essay, clue_paragraph(cat, s, clue), clue_sentence(cat, s, clue));
         RichTextBox& box = *c_.fact_list_rich[at(c)];
@@ -236,7 +237,7 @@ void Solarez::open_essay_view(int j) {
     box.show();
     go_back.show();
 
-    const Essay essay = read_essay(round_.deal.round_subject[at(j + 1)]);
+    const Essay essay = read_essay(round_.deal.round_subject[at(j + 1)], desktop().language());
     std::string text;
     for (int p = 1; p <= essay.paragraph_count && p < static_cast<int>(essay.paragraphs.size());
          ++p)

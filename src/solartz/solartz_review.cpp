@@ -6,6 +6,7 @@
 #include "content/essay.h"
 #include "matching/card_text.h"
 #include "matching/game_controls.h"
+#include "platform/desktop.h"
 #include "platform/index.h"
 #include "session/session.h"
 
@@ -129,7 +130,7 @@ void Solartz::open_essay_view(int b) {
     go_back.bring_to_front();
 
     kept_.essay_subject = round_.deal.round_subject[at(b + 1)];
-    const Essay essay = read_essay(kept_.essay_subject);
+    const Essay essay = read_essay(kept_.essay_subject, desktop().language());
     const bool level_7 = state().current_level == 7;
     const int paragraph = level_7 ? 1 : kept_.review_paragraph[at(b)];
     ClueSpan span;

@@ -39,7 +39,7 @@ void SolarezStudy::on_load() {
     s.leaving_by_program = 0;
     s.subject_area_title = subject_area_title(s.current_subject);
     menus_.set_check_marks();
-    set_caption(study_window_caption(s.subject_area_title));
+    set_caption(study_window_caption(desktop(), s.subject_area_title));
 
     page_ = Page {};
     page_.count = study_page_count(s.current_subject);
@@ -49,6 +49,7 @@ void SolarezStudy::on_load() {
         b->set_mouse_pointer(pointer_custom);
     c_.play_again_command->hide();
     c_.play_again_command->set_caption("");
+    offers_review_again_ = false;
     c_.play_first_level_command->hide();
 
     centre_on_screen(200);
@@ -58,7 +59,7 @@ void SolarezStudy::on_load() {
     s.new_game = false;
     s.round_number = study_page_in_range(s.round_number + 1, page_.count);
     page_.number = s.round_number;
-    c_.Problem_number_label->set_caption(study_page_caption(page_.number, page_.count));
+    c_.Problem_number_label->set_caption(study_page_caption(desktop(), page_.number, page_.count));
     c_.Problem_number_label->show();
 
     page_.subject = study_subject_for_page(s.catalogue, s.current_subject, page_.number);
@@ -76,8 +77,9 @@ bool SolarezStudy::on_query_unload(bool) {
 // starts the area over at page 1.
 void SolarezStudy::play_again_click() {
     CommandButton& button = *c_.play_again_command;
-    if (button.caption() == "Go Through Review Again") start_over_in_area();
+    if (offers_review_again_) start_over_in_area();
     button.set_caption("");
+    offers_review_again_ = false;
     state().leaving_by_program = -1;
     unload();
     load();

@@ -47,6 +47,9 @@ class SolarezStudy : public AppForm {
     // Reads the page's essay aloud.
     SpeakerButton speaker_;
     Page page_;
+    // The page button offers to go through the area again (on its last page)
+    // rather than to show the next essay.
+    bool offers_review_again_ = false;
 };
 
 } // namespace cosmo

@@ -22,7 +22,7 @@ Font font(const char* name, double size, bool bold) {
     return f;
 }
 
-Label& heading(Form& form, const char* name, int left, int width, const char* caption,
+Label& heading(Form& form, const char* name, int left, int width, const std::string& caption,
                bool bold = true) {
     Label& l = form.add_label(name);
     l.move(left, 16, width, 22);
@@ -48,14 +48,17 @@ CommandButton& button(Form& form, const char* name, int width) {
 StudyControls build_study_controls(Form& form) {
     StudyControls c;
 
-    c.game_level_label = &heading(form, "game_level_label", 24, 80, "Level S");
-    c.Problem_number_label = &heading(form, "Problem_number_label", 110, 160, "Essay ");
+    c.game_level_label =
+        &heading(form, "game_level_label", 24, 80, form.tx("SolarezStudy", "Level S"));
+    c.Problem_number_label =
+        &heading(form, "Problem_number_label", 110, 160, form.tx("SolarezStudy", "Essay "));
     c.Problem_number_label->hide();
     // The note ends near the panel's right edge; "bold." follows the end of
     // its first part.
-    c.Label5 =
-        &heading(form, "Label5", note_left, 250, "Note - Clues in the game appear in ", false);
-    c.Label6 = &heading(form, "Label6", note_left + note_first_part_width, 60, "bold.");
+    c.Label5 = &heading(form, "Label5", note_left, 250,
+                        form.tx("SolarezStudy", "Note - Clues in the game appear in "), false);
+    c.Label6 = &heading(form, "Label6", note_left + note_first_part_width, 60,
+                        form.tx("SolarezStudy", "bold."));
 
     Shape& panel = form.add_shape("Shape1", 0);
     panel.move(study_panel_left, study_panel_top, study_panel_width, study_panel_height);
@@ -97,7 +100,7 @@ StudyControls build_study_controls(Form& form) {
 
     c.play_again_command = &button(form, "play_again_command", 200);
     c.play_first_level_command = &button(form, "play_first_level_command", 200);
-    c.play_first_level_command->set_caption("Play First Game Level");
+    c.play_first_level_command->set_caption(form.tx("SolarezStudy", "Play First Game Level"));
     c.CONTINUE_COMMAND = &button(form, "CONTINUE_COMMAND", 120);
 
     c.hand_icon_image = &add_hand_icon(form);

@@ -4,6 +4,7 @@
 
 #include "content/essay.h"
 #include "matching/card_text.h"
+#include "platform/desktop.h"
 #include "session/session.h"
 #include "study/study_pages.h"
 
@@ -25,7 +26,7 @@ void SolarezStudy::show_essay_of_page() {
     const bool has_clues = s >= 1 && s < static_cast<int>(cat.subject_item_count.size()) &&
                            cat.subject_item_count[static_cast<std::size_t>(s)] > 0;
     if (has_clues) {
-        const Essay essay = read_essay(s);
+        const Essay essay = read_essay(s, desktop().language());
         show_essay(box, joined_text(essay), study_bold_spans(cat, s, essay));
         box.show();
         speaker_.set_text(box.text());
@@ -73,10 +74,11 @@ void SolarezStudy::place_buttons() {
     CommandButton& again = *c_.play_again_command;
     CommandButton& first = *c_.play_first_level_command;
     const int middle = study_panel_left + study_panel_width / 2;
-    again.set_caption("Show Next Essay");
+    again.set_caption(tx("SolarezStudy", "Show Next Essay"));
     again.set_left(middle - again.width() / 2);
     if (page_.number == page_.count) {
-        again.set_caption("Go Through Review Again");
+        again.set_caption(tx("SolarezStudy", "Go Through Review Again"));
+        offers_review_again_ = true;
         again.set_left(middle - again.width() - 10);
         first.set_left(middle + 10);
         first.show();

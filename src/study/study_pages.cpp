@@ -3,6 +3,8 @@
 #include "content/catalogue.h"
 #include "content/essay.h"
 #include "matching/card_text.h"
+#include "platform/desktop.h"
+#include "platform/translation.h"
 #include "session/game_caption.h"
 
 #include <algorithm>
@@ -52,12 +54,14 @@ std::vector<std::pair<int, int>> study_bold_spans(const Catalogue& catalogue, in
     return spans;
 }
 
-std::string study_page_caption(int page, int page_count) {
-    return "Essay " + std::to_string(page) + " of " + std::to_string(page_count);
+std::string study_page_caption(const Desktop& desktop, int page, int page_count) {
+    return fill(desktop.tx("SolarezStudy", "Essay %1 of %2"),
+                {std::to_string(page), std::to_string(page_count)});
 }
 
-std::string study_window_caption(const std::string& area_title) {
-    return game_caption("           Level S Study           ", area_title);
+std::string study_window_caption(const Desktop& desktop, const std::string& area_title) {
+    return game_caption(desktop.tx("SolarezStudy", "           Level S Study           "),
+                        area_title);
 }
 
 } // namespace cosmo

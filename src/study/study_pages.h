@@ -6,6 +6,8 @@
 
 namespace cosmo {
 
+class Desktop;
+
 struct Catalogue;
 struct Essay;
 
@@ -35,9 +37,9 @@ std::vector<std::pair<int, int>> study_bold_spans(const Catalogue& catalogue, in
                                                   const Essay& essay);
 
 // "Essay " + page + " of " + page count.
-std::string study_page_caption(int page, int page_count);
+std::string study_page_caption(const Desktop& desktop, int page, int page_count);
 
 // The window caption for a subject area title.
-std::string study_window_caption(const std::string& area_title);
+std::string study_window_caption(const Desktop& desktop, const std::string& area_title);
 
 } // namespace cosmo

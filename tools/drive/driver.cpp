@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/qt/offscreen_shot.h"
+#include "platform/qt/qt_translation.h"
 
 #include <charconv>
 #include <cstdio>
@@ -143,7 +144,7 @@ const char* driver_usage() {
            "  --seed N          mixed into every reseed of the random generator (default 1)\n"
            "  --screen WxH      the screen size in pixels (default 800x600)\n"
            "  --answer CODE     an answer for a message box that start-up shows (repeatable)\n"
-           "  --lang CODE       the game's language (en)\n"
+           "  --lang CODE       the game's language (en, es, ...; default en)\n"
            "  --player-file FILE  keep the scores in FILE instead of the working folder's\n"
            "  --help            prints this text and exits\n"
            "\n"
@@ -208,10 +209,11 @@ std::optional<DriverOptions> parse_driver_options(const std::vector<std::string>
             }
             options.answers.push_back(static_cast<int>(number));
         } else if (arg == "--lang") {
-            if (value != "en") {
-                error = "--lang: the game speaks only en (English)";
+            if (value.empty()) {
+                error = "--lang needs a language code";
                 return std::nullopt;
             }
+            options.language = value;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;
@@ -241,6 +243,16 @@ bool Driver::start(std::string& error) {
         error = "cannot use the folder " + dir;
         return false;
     }
+    // The same translations as the program's, from the content folder.
+    translations_ = std::make_unique<QtTranslation>(QStringLiteral("."));
+    const std::string language = options_.language.empty() ? "en" : options_.language;
+    if (!translations_->load(language)) {
+        error = "--lang: the content folder has no language " + language + "; it has";
+        for (const Language& shipped : translations_->languages())
+            error += " " + shipped.code;
+        return false;
+    }
+    host_.use_translations(*translations_);
     for (int code : options_.answers)
         host_.queue_answer(code);
     desktop_ = std::make_unique<Desktop>(host_);

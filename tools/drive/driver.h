@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/headless/headless_host.h"
+#include "platform/translation.h"
 
 #include <memory>
 #include <optional>
@@ -19,6 +20,8 @@ struct DriverOptions {
     // --player-file: the player file in use instead of the one in the working
     // folder, as the program's own --player-file (a class's shared file).
     std::string player_file;
+    // --lang: the game's language, as the program's own --lang; empty: English.
+    std::string language;
     HeadlessHost::Options host;
     std::vector<int> answers;
     bool help = false; // --help: print the usage and start nothing
@@ -73,6 +76,7 @@ class Driver {
 
     DriverOptions options_;
     HeadlessHost host_;
+    std::unique_ptr<Translations> translations_;
     std::unique_ptr<Desktop> desktop_;
     std::unique_ptr<App> app_;
     bool quit_ = false;

@@ -78,6 +78,21 @@ class HeadlessHost : public Host {
     int screen_width_twips() override { return options_.screen_width_pixels * 15; }
     int screen_height_twips() override { return options_.screen_height_pixels * 15; }
     unsigned long long seed_salt() override { return options_.seed; }
+    // The translations the game's texts are looked up in (English without):
+    // the driver loads the same files as the program.
+    void use_translations(Translations& translations) { translations_ = &translations; }
+    std::string translate(const char* context, const char* source) override {
+        return translations_ ? translations_->translate(context, source) : std::string {source};
+    }
+    std::string language() const override {
+        return translations_ ? translations_->language() : std::string {"en"};
+    }
+    std::vector<Language> languages() const override {
+        return translations_ ? translations_->languages() : Host::languages();
+    }
+    bool set_language(const std::string& code) override {
+        return translations_ ? translations_->load(code) : code == "en";
+    }
     void pause(double seconds) override;
     void end_program() override { ended_ = true; }
 
@@ -88,6 +103,7 @@ class HeadlessHost : public Host {
 
     Options options_;
     Desktop* desktop_ = nullptr;
+    Translations* translations_ = nullptr;
     std::int64_t now_ms_ = 0;
     // Due time of each armed timer, keyed by its arm serial.
     std::map<std::uint64_t, std::int64_t> due_by_serial_;

@@ -4,16 +4,16 @@ namespace cosmo {
 
 namespace {
 
-// An option that takes a file, as "--option FILE" or "--option=FILE". True
-// when arg is that option; the file, or an error when it is missing, goes into
-// value and line.
-bool take_file(const QStringList& arguments, qsizetype& i, const char* option, QString& value,
-               CommandLine& line) {
+// An option that takes a value, as "--option VALUE" or "--option=VALUE". True
+// when arg is that option; the value, or an error that says what is missing,
+// goes into value and line.
+bool take_value(const QStringList& arguments, qsizetype& i, const char* option, QString& value,
+                CommandLine& line, const char* what) {
     const QString& arg = arguments[i];
     const QString name = QLatin1String(option);
     if (arg == name) {
         if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
-            line.error = QStringLiteral("%1 needs the name of a file").arg(name);
+            line.error = QStringLiteral("%1 needs %2").arg(name, QLatin1String(what));
             return true;
         }
         value = arguments[++i];
@@ -21,8 +21,13 @@ bool take_file(const QStringList& arguments, qsizetype& i, const char* option, Q
     }
     if (!arg.startsWith(name + QLatin1Char('='))) return false;
     value = arg.mid(name.size() + 1);
-    if (value.isEmpty()) line.error = QStringLiteral("%1 needs the name of a file").arg(name);
+    if (value.isEmpty()) line.error = QStringLiteral("%1 needs %2").arg(name, QLatin1String(what));
     return true;
+}
+
+bool take_file(const QStringList& arguments, qsizetype& i, const char* option, QString& value,
+               CommandLine& line) {
+    return take_value(arguments, i, option, value, line, "the name of a file");
 }
 
 } // namespace
@@ -50,7 +55,8 @@ CommandLine read_command_line(const QStringList& arguments) {
             line.version = true;
         } else if (arg == QLatin1String("--original-size")) {
             line.original_size = true;
-        } else if (take_file(arguments, i, "--player-file", line.player_file, line)) {
+        } else if (take_file(arguments, i, "--player-file", line.player_file, line) ||
+                   take_value(arguments, i, "--lang", line.language, line, "a language code")) {
             if (!line.error.isEmpty()) return line;
         } else if (arg.startsWith(QLatin1String("--"))) {
             line.error = QStringLiteral("unknown option %1").arg(arg);
@@ -68,6 +74,10 @@ QString command_line_help(const QString& player_file) {
                            "matching game, take the IQ test.\n\n");
     text += QStringLiteral("  --player-file FILE   keep the players' scores in FILE (for example "
                            "in a class's shared folder)\n");
+    text += QStringLiteral("  --lang CODE          play in the language CODE (en English, es "
+                           "Spanish ...) this time,\n"
+                           "                       instead of the desktop's language or the one "
+                           "chosen in Settings\n");
     text += QStringLiteral("  --original-size      show the windows at their designed size instead "
                            "of scaled to fit the screen\n");
     text += QStringLiteral("\nFor teachers:\n");

@@ -12,6 +12,7 @@ struct CommandLine {
     bool version = false;
     bool original_size = false; // the windows at their designed size, for this run
     QString player_file;        // empty: the layout's own player file
+    QString language;           // --lang CODE: the game's language for this run
     // The teacher's tasks; each runs instead of the game.
     QString make_class_file;    // --make-class-file FILE: make or check a shared player file
     bool class_results = false; // --class-results [FILE]: the Class Results window

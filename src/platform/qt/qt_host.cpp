@@ -6,6 +6,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_translation.h"
 #include "platform/qt/sound_player.h"
 #include "platform/qt/speech_player.h"
 
@@ -273,6 +274,24 @@ void QtHost::form_unloaded(Form& form) {
     }
     window->park();
     parked_[&form] = window;
+}
+
+std::string QtHost::translate(const char* context, const char* source) {
+    return translations_ ? translations_->translate(context, source) : std::string {source};
+}
+
+std::string QtHost::language() const {
+    return translations_ ? translations_->language() : std::string {"en"};
+}
+
+std::vector<Language> QtHost::languages() const {
+    return translations_ ? translations_->languages() : Host::languages();
+}
+
+bool QtHost::set_language(const std::string& code) {
+    if (!translations_ || !translations_->load(code)) return code == "en" && !translations_;
+    remember_language(code);
+    return true;
 }
 
 } // namespace cosmo

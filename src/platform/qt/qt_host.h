@@ -44,6 +44,8 @@ class QtHost : public Host, public EventSink {
     // Starts at the original size without remembering the choice (the
     // command line's option).
     void start_at_original_size(bool on) { stage_control_.set_original_size(on); }
+    // The translations the game's texts are looked up in (English without).
+    void use_translations(Translations& translations) { translations_ = &translations; }
     // Called once, after the first window has painted itself.
     std::function<void()> on_first_paint;
 
@@ -69,6 +71,10 @@ class QtHost : public Host, public EventSink {
     void set_full_screen(bool on) override { stage_control_.set_full_screen(on); }
     bool original_size() const override { return stage_control_.original_size(); }
     void set_original_size(bool on) override;
+    std::string translate(const char* context, const char* source) override;
+    std::string language() const override;
+    std::vector<Language> languages() const override;
+    bool set_language(const std::string& code) override;
     void pause(double seconds) override;
     void end_program() override;
     void form_loaded(Form& form) override;
@@ -85,6 +91,7 @@ class QtHost : public Host, public EventSink {
     void apply_stage(FormWindow& window);
 
     Desktop* desktop_ = nullptr;
+    Translations* translations_ = nullptr;
     StageControl stage_control_;
     PictureCache pictures_;
     std::unique_ptr<SoundPlayer> sound_;

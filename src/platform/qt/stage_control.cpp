@@ -1,19 +1,16 @@
 #include "platform/qt/stage_control.h"
 
+#include "platform/qt/game_settings.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QSettings>
 
 namespace cosmo {
 
 namespace {
 
 const QString original_size_key = QStringLiteral("display/original_size");
-
-QSettings game_settings() {
-    return QSettings(QStringLiteral("Cosmolark"), QStringLiteral("Cosmolark"));
-}
 
 // Black around the virtual screen; closing it leaves full-screen mode.
 class Backdrop : public QWidget {

@@ -1,0 +1,75 @@
+#include "platform/qt/qt_translation.h"
+
+#include "platform/qt/game_settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace cosmo {
+
+namespace {
+const QString language_key = QStringLiteral("general/language");
+} // namespace
+
+std::string remembered_language() {
+    return game_settings().value(language_key).toString().toStdString();
+}
+
+void remember_language(const std::string& code) {
+    game_settings().setValue(language_key, QString::fromStdString(code));
+}
+
+QtTranslation::QtTranslation(QString content_folder) : content_folder_ {std::move(content_folder)} {
+    languages_.push_back({"en", "English"});
+    const QDir folder {content_folder_};
+    const QStringList codes = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& code : codes) {
+        QTranslator probe;
+        if (!probe.load(folder.filePath(code + QLatin1Char('/') + QLatin1String(file_name))))
+            continue;
+        QString own_name = probe.translate("Language", "English");
+        if (own_name.isEmpty()) own_name = code;
+        languages_.push_back({code.toStdString(), own_name.toStdString()});
+    }
+}
+
+QtTranslation::~QtTranslation() {
+    if (translator_ && QCoreApplication::instance())
+        QCoreApplication::removeTranslator(translator_.get());
+}
+
+QString QtTranslation::file_of(const std::string& code) const {
+    return QDir(content_folder_)
+        .filePath(QString::fromStdString(code) + QLatin1Char('/') + QLatin1String(file_name));
+}
+
+bool QtTranslation::load(const std::string& code) {
+    const bool shipped = std::any_of(languages_.begin(), languages_.end(),
+                                     [&code](const Language& l) { return l.code == code; });
+    if (!shipped) return false;
+    std::unique_ptr<QTranslator> next;
+    if (code != "en") {
+        next = std::make_unique<QTranslator>();
+        if (!next->load(file_of(code))) return false;
+    }
+    if (translator_ && QCoreApplication::instance())
+        QCoreApplication::removeTranslator(translator_.get());
+    translator_ = std::move(next);
+    if (translator_ && QCoreApplication::instance())
+        QCoreApplication::installTranslator(translator_.get());
+    code_ = code;
+    return true;
+}
+
+std::string QtTranslation::translate(const char* context, const char* source) const {
+    if (translator_) {
+        const QString text = translator_->translate(context, source);
+        if (!text.isEmpty()) return text.toStdString();
+    }
+    return source;
+}
+
+} // namespace cosmo
