@@ -29,7 +29,7 @@ constexpr int review_panel_height = 464;
 } // namespace
 
 void Solarez::build_review() {
-    if (is_level_6())
+    if (naming_level())
         build_review_rows();
     else
         build_review_columns();
