@@ -58,8 +58,8 @@ void MatchingWindow::paint_pointers() {
         set_card_pointer(p, board.reacts(p) ? pointer_custom : pointer_no_drop);
 }
 
-std::vector<CardState> MatchingWindow::board_states() const {
-    const CardBoard& board = const_cast<MatchingWindow*>(this)->round_base().board;
+std::vector<CardState> MatchingWindow::board_states() {
+    const CardBoard& board = round_base().board;
     std::vector<CardState> states;
     for (int p = 0; p < board.size(); ++p)
         states.push_back(board.at(p).state);

@@ -178,7 +178,7 @@ class MatchingWindow : public AppForm {
     // the places whose state differs from before.
     void paint_pointers();
     void paint_board_changes(const std::vector<CardState>& before, bool empty_titles);
-    std::vector<CardState> board_states() const;
+    std::vector<CardState> board_states();
     void set_card_pointer(int p, int pointer);
     // Hides card place p: picture, title, panel and edge.
     void hide_card(int p);
