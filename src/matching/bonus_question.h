@@ -14,6 +14,10 @@ struct Catalogue;
 // The bonus question after every round of both matching windows: three
 // answer cards showing round subjects 1..3, answered by one click.
 
+// The answer cards take card places 4, 5 and 6 of the board.
+inline constexpr int first_answer_place = 4;
+inline constexpr int answer_cards = 3;
+
 struct AnswerCard {
     Shape* edge = nullptr;
     Label* panel = nullptr;
@@ -62,9 +66,11 @@ template <typename Deal> std::array<int, 3> bonus_subjects(const Deal& deal) {
 // 6 serve as the answer cards.
 template <typename Controls> BonusQuestionControls bonus_question_controls(const Controls& c) {
     BonusQuestionControls b;
-    for (unsigned k = 0; k < 3; ++k)
-        b.cards[k] = {c.card_border_shape[4 + k], c.capsule_title_background[4 + k],
-                      c.capsule_title[4 + k], c.Image1[4 + k]};
+    for (unsigned k = 0; k < answer_cards; ++k) {
+        const unsigned p = first_answer_place + k;
+        b.cards[k] = {c.card_border_shape[p], c.capsule_title_background[p], c.capsule_title[p],
+                      c.Image1[p]};
+    }
     b.zany_label = c.zany_label;
     b.zany_q = c.zany_q;
     b.zany_e = c.zany_e;

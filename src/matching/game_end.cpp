@@ -10,9 +10,9 @@
 namespace cosmo {
 
 void play_again_or_show_scores(Session& session, Form& window, CommandButton& button,
-                               int& total_score, int& last_round) {
+                               bool game_ends, int& total_score, int& last_round) {
     ProgramState& s = session.state;
-    if (button.caption() == "Show Scores Summary") {
+    if (game_ends) {
         s.game_score = average_score(total_score, s.round_number);
         append_score_record(s, session.desktop);
         s.round_number = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 
 namespace cosmo {
@@ -65,19 +66,34 @@ struct MatchingBoardControls : MatchingControls {
     std::array<CommandButton*, Essays> command_facts {};
 };
 
+// A matching window's board controls, whatever their number: card frames,
+// edges, panels, pictures and titles by card place, and the name buttons.
+struct BoardView {
+    std::span<Shape* const> frames;
+    std::span<Shape* const> edges;
+    std::span<Label* const> panels;
+    std::span<Image* const> pictures;
+    std::span<Label* const> titles;
+    std::span<Label* const> names;
+};
+
+template <std::size_t Frames, std::size_t Places, std::size_t Essays>
+BoardView board_view(const MatchingBoardControls<Frames, Places, Essays>& c) {
+    return {c.Shape1, c.card_border_shape, c.capsule_title_background,
+            c.Image1, c.capsule_title,     c.correct_choice};
+}
+
 // The module state of a matching window that is never reset, only
 // overwritten: the average, the time bonus, the tick counters of the timed
-// displays and the picks of the pair under way.
+// displays and the subjects of the pair under way.
 struct MatchingKeptState {
     int average_score = 0;
     int time_bonus = 0;
     int display_ticks = 0;
     int finish_ticks = 0;
     int pair_shown_ticks = 0;
-    std::string first_pick_key;
     int first_pick_subject = 0;
     int pick_subject = 0;
-    int second_pick_pos = 0;
     int name_choice = 0;
 };
 

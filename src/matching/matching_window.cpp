@@ -162,6 +162,7 @@ void MatchingWindow::count_round() {
     state().round_number += 1;
     show_round_status();
     start_game_at_first_round();
+    start_board();
 }
 
 void MatchingWindow::score_right() {
@@ -169,7 +170,7 @@ void MatchingWindow::score_right() {
     if (sound_on()) play_drawn_praise_cue(desktop());
     round.pairs_found += 1;
     if (add_right_pair(round.round_score, game_.total_score, kept_base().time_bonus, rules_.points))
-        round.bonus_running = 0;
+        round.bonus_running = false;
     show_scores();
     // The pair now shows its subject's name on both cards.
     desktop().announce(*this, subject_name(state().catalogue, kept_base().pick_subject) + ". " +
@@ -215,17 +216,26 @@ void MatchingWindow::update_time_bonus() {
 void MatchingWindow::show_bonus_question(const std::string& lead) {
     const BonusQuestionControls b = bonus_controls();
     cosmo::show_bonus_question(b, state().catalogue, answer_subjects());
+    RoundScopeBase& round = round_base();
+    round.stage = RoundStage::bonus_question;
+    for (int k = 0; k < answer_cards; ++k)
+        round.board.set_reacts(first_answer_place + k, true);
     desktop().announce(*this, lead + (lead.empty() ? "" : " ") + b.zany_label->caption() + " " +
                                   b.zany_q->caption());
 }
 
 void MatchingWindow::bonus_answer(int i) {
-    if (i < 4 || i > 6) return;
+    if (i < first_answer_place || i >= first_answer_place + answer_cards) return;
     const BonusQuestionControls b = bonus_controls();
     const std::array<int, 3> subjects = answer_subjects();
+    RoundScopeBase& round = round_base();
     const bool right =
-        answer_bonus_question(b, desktop(), sound_on(), i - 4, subjects, bonus_subject(),
-                              round_base().round_score, game_.total_score);
+        answer_bonus_question(b, desktop(), sound_on(), i - first_answer_place, subjects,
+                              bonus_subject(), round.round_score, game_.total_score);
+    // Answered: no answer card reacts any more.
+    round.stage = RoundStage::bonus_answered;
+    for (int k = 0; k < answer_cards; ++k)
+        round.board.set_reacts(first_answer_place + k, false);
     if (right) show_scores();
     show_average(*controls().average_score_label, kept_base().average_score, game_.total_score,
                  state().round_number);
@@ -240,7 +250,10 @@ void MatchingWindow::bonus_answer(int i) {
 
 void MatchingWindow::show_round_result(int percent) {
     MatchingControls& c = controls();
+    RoundScopeBase& round = round_base();
+    round.game_ends = game_.deal.last_round == 1;
     if (percent > 99) {
+        round.stage = RoundStage::perfect;
         kept_base().display_ticks = 0;
         c.one_hundred_percent->show();
         if (sound_on()) play_applause_cue(desktop());
@@ -249,33 +262,12 @@ void MatchingWindow::show_round_result(int percent) {
         show_bonus_question(scores_said());
     }
     c.play_again_command->hide();
-    if (game_.deal.last_round == 1) c.play_again_command->set_caption("Show Scores Summary");
-}
-
-bool MatchingWindow::reach_review_stage(int stage) {
-    MatchingControls& c = controls();
-    RoundScopeBase& round = round_base();
-    if (c.one_hundred_percent->visible() || c.CONTINUE_COMMAND->caption() == "Continue" ||
-        c.zany_q->visible())
-        return false;
-    if (!c.play_again_command->visible() && round.bonus_running == -1) update_time_bonus();
-    if (round.pairs_found != stage) return false;
-    round.pairs_found = stage + 1;
-    return true;
-}
-
-bool MatchingWindow::show_game_over_if_last() {
-    MatchingControls& c = controls();
-    if (c.play_again_command->caption() != "Show Scores Summary") return false;
-    c.GAME_OVER->bring_to_front();
-    c.GAME_OVER->show();
-    kept_base().display_ticks = 0;
-    return true;
+    if (round.game_ends) c.play_again_command->set_caption("Show Scores Summary");
 }
 
 void MatchingWindow::play_again_click() {
-    play_again_or_show_scores(session(), *this, *controls().play_again_command, game_.total_score,
-                              game_.deal.last_round);
+    play_again_or_show_scores(session(), *this, *controls().play_again_command,
+                              round_base().game_ends, game_.total_score, game_.deal.last_round);
 }
 
 } // namespace cosmo

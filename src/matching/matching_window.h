@@ -1,6 +1,7 @@
 #pragma once
 
 #include "matching/bonus_question.h"
+#include "matching/card_board.h"
 #include "matching/deal_draws.h"
 #include "matching/game_tables.h"
 #include "matching/matching_controls.h"
@@ -13,7 +14,9 @@
 #include "session/game_menus.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace cosmo {
 
@@ -33,6 +36,16 @@ struct MatchingRules {
     int (*rounds_in_area)(int subject_area);
     bool (*serves_level)(int level);
     int first_level; // played when the player record names a level not served here
+    // While a chosen name waits to be confirmed, the rest of the board's
+    // Timer1 tick waits too.
+    bool name_wait_holds_board;
+    // A wrong name beeps as well.
+    bool beep_on_wrong_name;
+    // Cards that leave the board on a timer or with their name keep their
+    // titles' captions; only those cleared by the next pick lose them.
+    bool timed_clears_keep_titles;
+    // "100 Percent Correct!!!" comes in front of the cleared board.
+    bool praise_in_front;
 };
 
 class MatchingWindow : public AppForm {
@@ -47,12 +60,18 @@ class MatchingWindow : public AppForm {
     // The part of the round scope both windows share; reset by every load step.
     struct RoundScopeBase {
         int round_score = 0;
-        int pairs_found = 0; // the end-of-round stages set it one and two past the pairs
+        // The pairs found (at the levels that name their pairs: named); it
+        // counts on by one when the board is cleared and by one more when
+        // the review (or "Game Over") comes, so that it tells how far the
+        // round has gone. The rules read the stage and the board.
+        int pairs_found = 0;
         int wrong_tries = 0;
-        int names_chosen = 0; // levels 6 and 7: names confirmed
-        int bonus_running = -1;
+        int names_chosen = 0;       // levels 6 and 7: names confirmed
+        bool bonus_running = true;  // the time bonus still counts down
         float round_start_time = 0; // seconds since midnight, single precision
-        int first_pick_pos = 0;
+        RoundStage stage = RoundStage::board;
+        bool game_ends = false; // the review's button leads to the score summary
+        CardBoard board;
     };
 
     const GameScope& game() const { return game_; }
@@ -75,14 +94,32 @@ class MatchingWindow : public AppForm {
     virtual std::array<int, 3> answer_subjects() const = 0;
     virtual int bonus_subject() const = 0;
 
-    // The window's handlers, wired by build().
-    virtual void card_click(int i, const Control& clicked) = 0;
-    virtual void name_click(int j) = 0;
+    virtual BoardView board_controls() = 0;
+
+    // What each window paints its own way.
     virtual void open_essay_view(int j) = 0;
     virtual void close_essay_view() = 0;
-    virtual void continue_click() = 0;
-    virtual void timer1_tick() = 0;
-    virtual void timer2_tick() = 0;
+    // Both cards of a right pair show their subject (levels without names).
+    virtual void reveal_right_pair(int first, int second, int subject) = 0;
+    // A found pair waits for its name: the name buttons show.
+    virtual void ask_for_name(int first, int second, int subject) = 0;
+    // The subject of name button j.
+    virtual int name_button_subject(int j) const = 0;
+    // The right name chosen: the pair shows it, the button j stays green.
+    virtual void show_named_pair(int j, const std::string& name) = 0;
+    // The timer's part in the review's coming, and the review itself.
+    virtual void leave_board() {}
+    virtual void build_review() = 0;
+    // After Continue, before the review.
+    virtual void after_continue() {}
+    virtual int reward_home_top() const = 0;
+
+    // The handlers (matching_board.cpp, matching_stages.cpp).
+    void card_click(int i);
+    void name_click(int j);
+    void continue_click();
+    void timer1_tick();
+    void timer2_tick();
 
     // The keyboard follows the essay view: it opens with the essay focused
     // (a screen reader reads it) and, closed, gives the focus back to the
@@ -133,11 +170,20 @@ class MatchingWindow : public AppForm {
     // round without mistakes, else the bonus question; the review's button
     // waits, named for the score summary after the last round.
     void show_round_result(int percent);
-    // Timer2's shared part: the time bonus while the round runs. Returns true
-    // once the round has reached the given stage (pairs_found), moving it on.
-    bool reach_review_stage(int stage);
-    // Before the last review "Game Over" shows first. Returns true if it does.
-    bool show_game_over_if_last();
+    // The levels whose found pairs wait for their names (6 and 7).
+    bool naming_level() const;
+    // The board of the round starts, with the pair under way the game carries.
+    void start_board();
+    // The controls follow the board: pointers, and the frames and cards of
+    // the places whose state differs from before.
+    void paint_pointers();
+    void paint_board_changes(const std::vector<CardState>& before, bool empty_titles);
+    std::vector<CardState> board_states();
+    void set_card_pointer(int p, int pointer);
+    // Hides card place p: picture, title, panel and edge.
+    void hide_card(int p);
+    // A card is chosen while its frame shows the pick.
+    bool card_chosen(int p);
     // The review screen's button: the next round, or after the last round
     // the record and the score summary.
     void play_again_click();
@@ -152,6 +198,15 @@ class MatchingWindow : public AppForm {
     SpeakerButton essay_speaker_;
 
   private:
+    // Level 6 and 7: the chosen name has been on show; its pair goes.
+    void confirm_name();
+    // The board's part of Timer1: names confirmed, judged pairs cleared,
+    // the finished board.
+    void board_tick();
+    void clear_judged_on_show();
+    void finish_board();
+    void take_pick_results();
+
     MatchingRules rules_;
     int essay_opener_ = -1;
 };
@@ -178,8 +233,12 @@ class MatchingWindowOf : public MatchingWindow {
         build_frame();
         c_ = build_controls_(*this);
         wire_card_clicks(c_.capsule_title, c_.Image1, rules().card_places,
-                         [this](int i, const Control& clicked) { card_click(i, clicked); });
-        tell_card_picks(c_);
+                         [this](int i) { card_click(i); });
+        for (std::size_t i = 0; i < c_.Shape1.size(); ++i) {
+            auto chosen = [this, i] { return card_chosen(static_cast<int>(i)); };
+            c_.capsule_title[i]->is_chosen = chosen;
+            c_.Image1[i]->is_chosen = chosen;
+        }
         wire_indexed_clicks(c_.correct_choice, [this](int j) { name_click(j); });
         wire_indexed_clicks(c_.command_facts, [this](int j) {
             open_essay_view(j);
@@ -195,22 +254,8 @@ class MatchingWindowOf : public MatchingWindow {
         show_round_frame();
     }
 
-    void set_card_pointer(int p, int pointer) { cosmo::set_card_pointer(c_, p, pointer); }
-    // The pointer over every card of the board.
-    void set_all_card_pointers(int pointer) {
-        for (int p = 0; p < static_cast<int>(c_.Shape1.size()); ++p)
-            set_card_pointer(p, pointer);
-    }
-
-    // Hides card place p: picture, title, panel and edge.
-    void hide_card(int p) {
-        c_.Image1[at(p)]->hide();
-        c_.capsule_title[at(p)]->hide();
-        c_.capsule_title_background[at(p)]->hide();
-        c_.card_border_shape[at(p)]->hide();
-    }
-
     MatchingControls& controls() override { return c_; }
+    BoardView board_controls() override { return board_view(c_); }
     RoundScopeBase& round_base() override { return round_; }
     MatchingKeptState& kept_base() override { return kept_; }
     BonusQuestionControls bonus_controls() const override { return bonus_question_controls(c_); }

@@ -12,29 +12,6 @@ void set_card_kind(Label& title, CardKind kind) {
     title.set_tag(kind == CardKind::picture ? "1" : "0");
 }
 
-CardKind card_kind(const Label& title) {
-    return title.tag() == "1" ? CardKind::picture : CardKind::text;
-}
-
-bool timed_displays_tick(const MatchingControls& c, int& display_ticks, int reward_top,
-                         const std::function<void()>& build_review,
-                         const std::function<void()>& show_bonus) {
-    if (animate_reward(*c.reward, display_ticks, reward_top)) return true;
-    if (c.GAME_OVER->visible()) {
-        if (++display_ticks < 40) return true;
-        c.GAME_OVER->hide();
-        c.play_again_command->show();
-        build_review();
-        return true;
-    }
-    if (c.one_hundred_percent->visible()) {
-        if (++display_ticks < 20) return true;
-        c.one_hundred_percent->hide();
-        show_bonus();
-    }
-    return false;
-}
-
 void mark_wrong_name(const MatchingControls& c, Label& button) {
     button.set_back_color(red);
     c.instruction_label->set_caption("Oops! Wrong answer! Try again.");
@@ -53,20 +30,20 @@ void wire_round_handlers(const MatchingControls& c, const RoundHandlers& handler
     c.Timer2->on_tick = handlers.timer2_tick;
 }
 
-bool continue_after_bonus(const MatchingControls& c, bool last_round) {
+void continue_after_bonus(const MatchingControls& c, bool game_ends) {
     CommandButton& button = *c.CONTINUE_COMMAND;
-    if (!button.visible()) return false;
     c.Big_red_X->hide();
     c.correct_circle_shape->hide();
     button.hide();
     button.set_caption("");
     CommandButton& play_again = *c.play_again_command;
-    if (play_again.caption().empty()) play_again.set_caption("Continue");
-    if (!last_round) play_again.show();
+    if (!game_ends) {
+        play_again.set_caption("Continue");
+        play_again.show();
+    }
     c.zany_label->hide();
     c.zany_q->hide();
     c.zany_e->hide();
-    return true;
 }
 
 } // namespace cosmo

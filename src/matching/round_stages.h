@@ -1,9 +1,8 @@
 #pragma once
 
+#include "matching/card_board.h"
 #include "platform/controls.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <functional>
 
 namespace cosmo {
@@ -12,51 +11,38 @@ class Control;
 class Label;
 struct MatchingControls;
 
-// What a card of the board shows. The card's title keeps it in its tag ("1"
-// a picture, "0" anything else).
-enum class CardKind { text, picture };
-void set_card_kind(Label& title, CardKind kind);
-CardKind card_kind(const Label& title);
+// The stages of a round of a matching window, from the board to the review.
+enum class RoundStage {
+    board,          // cards in play, up to the pause after the last pair
+    perfect,        // "100 Percent Correct!!!" on show
+    bonus_question, // the bonus question waits for its answer
+    bonus_answered, // the answer marked, "Continue" waits
+    review_next,    // the review follows on the next tick of Timer2
+    game_over_next, // the last round: "Game Over" follows on the next tick
+    game_over,      // "Game Over" on show, then the review
+    review,
+};
 
-// The timed displays that open every Timer1 tick of a matching window: the
-// growing reward, "Game Over" (four seconds, then the review's button shows
-// and build_review runs) and "100 Percent Correct!!!" (two seconds, then
-// show_bonus runs). Returns true when the tick ends there.
-bool timed_displays_tick(const MatchingControls& c, int& display_ticks, int reward_top,
-                         const std::function<void()>& build_review,
-                         const std::function<void()>& show_bonus);
+// The card's title keeps what the card shows in its tag ("1" a picture, "0"
+// anything else).
+void set_card_kind(Label& title, CardKind kind);
 
 // "Continue" after the bonus answer: the marks, the question and the button
-// go; the review's button gets "Continue" unless it already reads "Show
-// Scores Summary", and shows at once unless this is the last round (which
-// shows "Game Over" first). Returns false when the button was not on show.
-bool continue_after_bonus(const MatchingControls& c, bool last_round);
+// go; the review's button gets "Continue" unless the game ends with this
+// round (it reads "Show Scores Summary"), and shows at once unless the game
+// ends (which shows "Game Over" first).
+void continue_after_bonus(const MatchingControls& c, bool game_ends);
 
-// Wires the click handlers of the cards' titles and pictures: click(i,
-// control) for card place i.
+// Wires the click handlers of the cards' titles and pictures: click(i) for
+// card place i.
 template <typename Titles, typename Pictures, typename Click>
 void wire_card_clicks(Titles& titles, Pictures& pictures, int cards, Click click) {
     for (int i = 0; i < cards; ++i) {
         auto& title = *titles[static_cast<unsigned>(i)];
-        title.on_click = [click, i, &title] { click(i, title); };
+        title.on_click = [click, i] { click(i); };
         auto& picture = *pictures[static_cast<unsigned>(i)];
-        picture.on_click = [click, i, &picture] { click(i, picture); };
+        picture.on_click = [click, i] { click(i); };
         title.share_focus_with(picture);
-    }
-}
-
-// A card is chosen while its frame shows the pick: six pixels of blue. The
-// screen reader hears it through the card's title and picture.
-template <typename Controls> void tell_card_picks(const Controls& c) {
-    const std::size_t cards = std::min(c.Shape1.size(), c.capsule_title.size());
-    for (std::size_t i = 0; i < cards && i < c.Image1.size(); ++i) {
-        const auto* frame = c.Shape1[i];
-        auto chosen = [frame] {
-            return frame->visible() && frame->border_style() == BorderStyle::solid &&
-                   frame->border_width() == 6 && frame->border_color() == blue;
-        };
-        c.capsule_title[i]->is_chosen = chosen;
-        c.Image1[i]->is_chosen = chosen;
     }
 }
 

@@ -18,9 +18,21 @@ namespace cosmo {
 namespace {
 
 // Window B in twips; seven card places (the seventh serves the bonus
-// question); level 1 for a level it does not serve.
-const MatchingRules solarez_rules {
-    11820, 8415, 7, three_pair_points, window_b_time_rule, rounds_in_area, is_window_b_level, 1};
+// question); level 1 for a level it does not serve. Its Timer1 goes on
+// while a chosen name waits, a wrong name beeps, cleared cards lose their
+// titles' captions, and the praise keeps its place in the stack.
+const MatchingRules solarez_rules {11820,
+                                   8415,
+                                   7,
+                                   three_pair_points,
+                                   window_b_time_rule,
+                                   rounds_in_area,
+                                   is_window_b_level,
+                                   1,
+                                   false,
+                                   true,
+                                   false,
+                                   false};
 
 } // namespace
 
@@ -46,7 +58,7 @@ void Solarez::on_load() {
     c_.Command_off->set_mouse_pointer(pointer_custom);
     c_.play_again_command->set_mouse_pointer(pointer_custom);
     c_.CONTINUE_COMMAND->set_mouse_pointer(pointer_custom);
-    for (int p = 0; p < 7; ++p)
+    for (int p = 0; p < rules().card_places; ++p)
         set_card_pointer(p, pointer_custom);
     c_.Command_off->hide();
     for (RichTextBox* box : c_.fact_list_rich)

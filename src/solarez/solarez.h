@@ -28,25 +28,18 @@ class Solarez : public MatchingWindowOf<SolarezControls, SolarezRound, SolarezKe
     void set_up_board();
     void fill_cards();
     void make_text_card(int p, const std::string& text);
-    void card_click(int i, const Control& clicked) override;
-    void judge_pair(int f, int i);
-    void reveal_right_pair(int f, int i, int subject);
-    void show_name_buttons(int f, int i, int subject);
-    void name_click(int j) override;
-    void confirm_name();
-    void clear_judged_pair(bool remove_blue);
-    void count_pair_display(bool remove_blue);
-    int framed_count() const;
-    bool is_level_6() const;
+    void reveal_right_pair(int first, int second, int subject) override;
+    void ask_for_name(int first, int second, int subject) override;
+    int name_button_subject(int j) const override;
+    void show_named_pair(int j, const std::string& name) override;
 
-    // End-of-round stages and timers (solarez_stages.cpp).
-    void timer1_tick() override;
-    void timer2_tick() override;
-    void finish_board();
-    void continue_click() override;
+    // The way to the review (solarez_stages.cpp).
+    void leave_board() override;
+    void after_continue() override;
+    int reward_home_top() const override;
 
     // Review screen (solarez_review.cpp).
-    void build_review();
+    void build_review() override;
     void build_review_columns();
     void build_review_rows();
     void open_essay_view(int j) override;

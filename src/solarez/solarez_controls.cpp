@@ -10,18 +10,18 @@ SolarezControls build_solarez_controls(Form& form) {
 
     build_status_line(form, c, 788);
 
-    for (unsigned p = 0; p < 6; ++p)
+    for (unsigned p = 0; p < c.Shape1.size(); ++p)
         c.Shape1[p] = &add_card_frame(form, static_cast<int>(p), 172, 204);
-    for (unsigned p = 0; p < 7; ++p)
+    for (unsigned p = 0; p < c.card_border_shape.size(); ++p)
         c.card_border_shape[p] = &add_card_edge(form, static_cast<int>(p), 160, 192, 10);
     c.card_border_shape[6]->hide(); // only the bonus question uses place 6
-    for (unsigned p = 0; p < 7; ++p) {
+    for (unsigned p = 0; p < c.capsule_title_background.size(); ++p) {
         c.capsule_title_background[p] = &add_card_panel(form, static_cast<int>(p), 149, 182, white);
         c.capsule_title_background[p]->hide();
     }
-    for (unsigned p = 0; p < 7; ++p)
+    for (unsigned p = 0; p < c.Image1.size(); ++p)
         c.Image1[p] = &add_card_picture(form, static_cast<int>(p), 149);
-    for (int p = 0; p < 12; ++p) {
+    for (int p = 0; p < static_cast<int>(c.capsule_title.size()); ++p) {
         Label& title = add_card_title(form, p, 149, 33, 12);
         if (p == 6) title.hide(); // the bonus question's third card
         if (p >= 7) {

@@ -30,7 +30,7 @@ constexpr int review_panel_height = 464;
 } // namespace
 
 void Solarez::build_review() {
-    if (is_level_6())
+    if (naming_level())
         build_review_rows();
     else
         build_review_columns();
@@ -40,7 +40,7 @@ void Solarez::build_review() {
 void Solarez::build_review_columns() {
     const Catalogue& cat = state().catalogue;
     auto& title = c_.capsule_title;
-    for (int p = 0; p < 6; ++p) {
+    for (int p = 0; p < static_cast<int>(c_.Shape1.size()); ++p) {
         c_.Shape1[at(p)]->move(40, c_.Shape1[at(p)]->top(), 143, 165);
         title[at(p)]->set_width(140);
         title[at(p)]->set_back_style(BackStyle::transparent);
@@ -129,7 +129,7 @@ void Solarez::build_review_columns() {
 void Solarez::build_review_rows() {
     const Catalogue& cat = state().catalogue;
     auto& title = c_.capsule_title;
-    for (int p = 0; p < 6; ++p) {
+    for (int p = 0; p < static_cast<int>(c_.Shape1.size()); ++p) {
         Shape& frame = *c_.Shape1[at(p)];
         frame.move(px(600 * 0.0666), frame.top(), px(5000 * 0.0666), px(2200 * 0.0666));
         title[at(p)]->set_width(px(2400 * 0.0666));

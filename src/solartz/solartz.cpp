@@ -23,6 +23,9 @@ constexpr int reward_left = 230;
 // instruction line under them; twelve card places; level 4 for a level it
 // does not serve.
 constexpr int window_height_twips = 8415;
+// While a chosen name waits, the rest of Timer1 waits too; a wrong name
+// makes no beep; cards cleared on a timer keep their titles' captions; the
+// praise comes in front of the cleared board.
 const MatchingRules solartz_rules {11700,
                                    window_height_twips,
                                    12,
@@ -30,7 +33,11 @@ const MatchingRules solartz_rules {11700,
                                    window_a_time_rule,
                                    window_a_rounds_in_area,
                                    is_window_a_level,
-                                   4};
+                                   4,
+                                   true,
+                                   false,
+                                   true,
+                                   true};
 
 } // namespace
 
@@ -83,7 +90,7 @@ void Solartz::on_load() {
                                  s.game_type, [&d](int n) { return d.draw(n); });
     for (Shape* frame : c_.Shape1)
         frame->set_border_style(BorderStyle::none);
-    for (int k = 1; k <= 6; ++k)
+    for (int k = 1; k <= rules().points.pairs_per_round; ++k)
         fill_cards(k);
     set_up_bonus_labels();
 
@@ -92,8 +99,8 @@ void Solartz::on_load() {
     show();
 }
 
-bool Solartz::is_level_7() const {
-    return game_type() == GameType::clue_pairs;
+int Solartz::reward_home_top() const {
+    return round_.reward_top;
 }
 
 } // namespace cosmo

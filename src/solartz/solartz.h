@@ -32,34 +32,19 @@ class Solartz : public MatchingWindowOf<SolartzControls, SolartzRound, SolartzKe
     void on_load() override;
 
   private:
-    // Round flow (solartz.cpp).
-    bool is_level_7() const;
-
     // Board (solartz_board.cpp).
     void lay_out_board();
     void fill_cards(int k);
     void make_clue_card(int p, const std::string& text);
     void make_name_title(int p, const std::string& name, const Font& f);
-    void card_click(int i, const Control& clicked) override;
-    void guide_pointers(int i);
-    void judge_pair(int i);
-    void reveal_right_pair(int i, int subject);
-    void show_name_buttons(int i, int subject);
-    void name_click(int j) override;
-    bool name_waiting() const;
-    void clear_after_name();
-    void clear_judged_cards(bool remove_blue, bool empty_captions);
-    void clear_judged_pairs();
-    int framed_count() const;
-
-    // End-of-round stages and timers (solartz_stages.cpp).
-    void timer1_tick() override;
-    void timer2_tick() override;
-    bool finish_board();
-    void continue_click() override;
+    void reveal_right_pair(int first, int second, int subject) override;
+    void ask_for_name(int first, int second, int subject) override;
+    int name_button_subject(int j) const override;
+    void show_named_pair(int j, const std::string& name) override;
+    int reward_home_top() const override;
 
     // Review screen and essay view (solartz_review.cpp).
-    void build_review_screen();
+    void build_review() override;
     void open_essay_view(int b) override;
     void close_essay_view() override;
 };

@@ -10,15 +10,15 @@ namespace {
 constexpr int window_width = 780;
 
 void build_cards(Form& form, SolartzControls& c) {
-    for (unsigned i = 0; i < 12; ++i)
+    for (unsigned i = 0; i < c.Shape1.size(); ++i)
         c.Shape1[i] = &add_card_frame(form, static_cast<int>(i), 140, 141);
-    for (unsigned i = 0; i < 12; ++i)
+    for (unsigned i = 0; i < c.card_border_shape.size(); ++i)
         c.card_border_shape[i] = &add_card_edge(form, static_cast<int>(i), 131, 132, 7);
-    for (unsigned i = 0; i < 12; ++i)
+    for (unsigned i = 0; i < c.capsule_title_background.size(); ++i)
         c.capsule_title_background[i] = &add_card_panel(form, static_cast<int>(i), 123, 124, black);
-    for (unsigned i = 0; i < 12; ++i)
+    for (unsigned i = 0; i < c.Image1.size(); ++i)
         c.Image1[i] = &add_card_picture(form, static_cast<int>(i), 102);
-    for (unsigned i = 0; i < 12; ++i)
+    for (unsigned i = 0; i < c.capsule_title.size(); ++i)
         c.capsule_title[i] = &add_card_title(form, static_cast<int>(i), 123, 22, 10);
     for (unsigned j = 0; j < 3; ++j)
         c.correct_choice[j] = &add_name_button(form, static_cast<int>(j), 112, 24, 12);

@@ -33,7 +33,7 @@ Font arial_bold(double size) {
 
 } // namespace
 
-void Solartz::build_review_screen() {
+void Solartz::build_review() {
     const Catalogue& cat = state().catalogue;
     for (int b = 0; b < 6; ++b) {
         Shape& box = *c_.Shape1[at(b)];
