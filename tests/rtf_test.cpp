@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -217,28 +220,115 @@ int body_size(const RichText& r) {
         ->first;
 }
 
-TEST(HelpDocuments, ReadWithTheirHeadings) {
-    for (const char* name : {"Deccription of Cosmolark.rtf", "scoring for Cosmolark.rtf",
-                             "cosmolark features.rtf", "The Cosmolark IQ Test.rtf"}) {
-        SCOPED_TRACE(name);
-        std::string rtf = read_file(std::string(COSMOLARK_SOURCE_DATA_DIR) + "/" + name);
-        ASSERT_FALSE(rtf.empty());
-        EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 128;
-        })) << "the documents are plain ASCII";
+const char* const help_documents[] = {"Deccription of Cosmolark.rtf", "scoring for Cosmolark.rtf",
+                                      "cosmolark features.rtf", "The Cosmolark IQ Test.rtf"};
 
-        RichText r = read_rtf(rtf);
-        expect_well_formed(r);
-        EXPECT_GT(r.text.size(), 500u);
-        // Leftover syntax in the text means a mistyped control word or a misread.
-        EXPECT_EQ(r.text.find_first_of("\\{}"), std::string::npos) << r.text;
+// The English documents, then every language folder beside them that holds help documents.
+std::vector<std::string> help_folders() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> folders {""};
+    for (const fs::directory_entry& e : fs::directory_iterator(COSMOLARK_SOURCE_DATA_DIR)) {
+        if (!e.is_directory()) continue;
+        for (const char* name : help_documents)
+            if (fs::exists(e.path() / name)) {
+                folders.push_back(e.path().filename().string());
+                break;
+            }
+    }
+    std::sort(folders.begin() + 1, folders.end());
+    return folders;
+}
 
-        // The title: bold, centred and larger than the body; more bold headings follow.
-        EXPECT_TRUE(r.formats[0].bold);
-        EXPECT_EQ(r.formats[0].alignment, Align::center);
-        EXPECT_GT(r.formats[0].half_points, body_size(r));
-        EXPECT_GE(r.bold_spans().size(), 4u);
-        EXPECT_FALSE(r.fonts.empty());
+std::string help_path(const std::string& folder, const char* name) {
+    std::string dir = std::string(COSMOLARK_SOURCE_DATA_DIR) + "/";
+    return folder.empty() ? dir + name : dir + folder + "/" + name;
+}
+
+// The Windows-1252 characters beyond ASCII a language's help may show besides
+// the bullet. An escape outside them is a slip of a hex digit (\'e0 for \'e1).
+const std::map<std::string, std::string> letters_beyond_ascii = {
+    {"", ""},
+    {"es", "\xE1\xE9\xED\xF3\xFA\xFC\xF1\xC1\xC9\xCD\xD3\xDA\xDC\xD1\xA1\xBF\xAB\xBB"},
+};
+
+// The names of the control words a document uses.
+std::set<std::string> control_words(const std::string& rtf) {
+    std::set<std::string> words;
+    for (std::size_t i = 0; i + 1 < rtf.size(); ++i) {
+        if (rtf[i] != '\\') continue;
+        std::size_t end = i + 1;
+        while (end < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[end])))
+            ++end;
+        if (end > i + 1) words.insert(rtf.substr(i + 1, end - i - 1));
+        i = end - 1; // an escaped backslash is not the start of a word
+    }
+    return words;
+}
+
+std::size_t paragraph_count(const RichText& r) {
+    std::size_t count = 0;
+    for (std::size_t at = r.text.find("\r\n"); at != std::string::npos;
+         at = r.text.find("\r\n", at + 2))
+        ++count;
+    return count;
+}
+
+TEST(HelpDocuments, EveryLanguageReadsWithItsHeadings) {
+    for (const std::string& folder : help_folders()) {
+        for (const char* name : help_documents) {
+            const std::string path = help_path(folder, name);
+            SCOPED_TRACE(path);
+            if (!folder.empty() && !std::filesystem::exists(path)) continue; // English stands in
+            std::string rtf = read_file(path);
+            ASSERT_FALSE(rtf.empty());
+            EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 128;
+            })) << "the documents are plain ASCII";
+
+            RichText r = read_rtf(rtf);
+            expect_well_formed(r);
+            EXPECT_GT(r.text.size(), 500u);
+            // Leftover syntax in the text means a mistyped control word or a misread.
+            EXPECT_EQ(r.text.find_first_of("\\{}"), std::string::npos) << r.text;
+
+            // The title: bold, centred and larger than the body; more bold headings follow.
+            EXPECT_TRUE(r.formats[0].bold);
+            EXPECT_EQ(r.formats[0].alignment, Align::center);
+            EXPECT_GT(r.formats[0].half_points, body_size(r));
+            EXPECT_GE(r.bold_spans().size(), 4u);
+            EXPECT_FALSE(r.fonts.empty());
+
+            auto letters = letters_beyond_ascii.find(folder);
+            if (letters == letters_beyond_ascii.end()) continue;
+            for (char c : r.text) {
+                if (static_cast<unsigned char>(c) < 128 || c == '\x95') continue;
+                EXPECT_NE(letters->second.find(c), std::string::npos)
+                    << "unexpected character \\'" << std::hex << int(static_cast<unsigned char>(c));
+            }
+        }
+    }
+}
+
+// A translated document keeps the English one's paragraphs and bold spans, and
+// uses only control words the English one uses: the reader skips a word it does
+// not know, so a mistyped word would vanish without a trace.
+TEST(HelpDocuments, TranslationsKeepTheEnglishShape) {
+    for (const std::string& folder : help_folders()) {
+        if (folder.empty()) continue;
+        for (const char* name : help_documents) {
+            const std::string path = help_path(folder, name);
+            if (!std::filesystem::exists(path)) continue;
+            SCOPED_TRACE(path);
+            const std::string english = read_file(help_path("", name));
+            const std::string translated = read_file(path);
+            RichText en = read_rtf(english);
+            RichText tr = read_rtf(translated);
+            EXPECT_EQ(paragraph_count(tr), paragraph_count(en));
+            EXPECT_EQ(tr.bold_spans().size(), en.bold_spans().size());
+            std::set<std::string> known = control_words(english);
+            for (const std::string& word : control_words(translated))
+                EXPECT_TRUE(known.contains(word)) << "\\" << word << " is not in the English";
+        }
     }
 }
 
