@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,6 @@ std::vector<StandIn> read_stand_ins(std::string_view text, const std::vector<std
 // holds "eclipse"). Empty when nothing does. The result reads "the word
 // \"lunar\"" or "the stand-in \"our home galaxy\"".
 std::string give_away(std::string_view text, std::string_view subject_name,
-                      const std::vector<StandIn>& stand_ins);
+                      const std::vector<StandIn>& stand_ins, const Language& language = english());
 
 } // namespace cosmo::content_check
