@@ -30,8 +30,6 @@ constexpr std::size_t max_bonus_length = 140;
 constexpr std::size_t max_explanation_length = 200;
 constexpr int min_paragraphs = 4;
 constexpr int max_paragraphs = 6;
-constexpr int min_words = 250;
-constexpr int max_words = 450;
 // The limits the game's essay reader was sized for.
 constexpr std::size_t max_essay_length = 32767;
 constexpr int reader_paragraph_limit = 20;
@@ -391,9 +389,11 @@ class Checker {
                   "the essay has " + std::to_string(paragraphs) +
                       " paragraphs; it must have 4 to 6");
         const int words = word_count(*text);
-        if (words < min_words || words > max_words)
+        if (words < language.min_essay_words || words > language.max_essay_words)
             fault(file, 0,
-                  "the essay has " + std::to_string(words) + " words; it must have 250 to 450");
+                  "the essay has " + std::to_string(words) + " words; it must have " +
+                      std::to_string(language.min_essay_words) + " to " +
+                      std::to_string(language.max_essay_words));
         check_reading(file, *text, info, language.formula);
         return info;
     }
@@ -618,8 +618,15 @@ class Checker {
             paragraphs_used.insert(p);
             const std::string sentence = info.joined.substr(static_cast<std::size_t>(span.start),
                                                             static_cast<std::size_t>(span.length));
-            const std::vector<std::string> wanted = content_words(clue, *catalogue_language_);
-            const std::vector<std::string> present = words_of(sentence);
+            const Language& language = *catalogue_language_;
+            std::vector<std::string> wanted = content_words(clue, language);
+            std::vector<std::string> present = words_of(sentence);
+            if (language.clue_words_by_stem) {
+                for (std::string& w : wanted)
+                    w = language.stem(w);
+                for (std::string& w : present)
+                    w = language.stem(w);
+            }
             std::size_t shared = 0;
             for (const std::string& w : wanted)
                 shared += std::find(present.begin(), present.end(), w) != present.end();

@@ -170,6 +170,11 @@ Language make_spanish() {
     l.stem = spanish_stem;
     l.forms = spanish_forms;
     l.formula = ReadingFormula::fernandez_huerta;
+    // A faithful Spanish essay runs 1.10 times the English words over the 38
+    // essays and up to 1.17 times for one: the English limits scaled so.
+    l.min_essay_words = 275;
+    l.max_essay_words = 525;
+    l.clue_words_by_stem = true;
     return l;
 }
 

@@ -47,6 +47,14 @@ struct Language {
     // subject's name: at least the word itself.
     std::vector<std::string> (*forms)(std::string_view word) = nullptr;
     ReadingFormula formula = ReadingFormula::flesch_kincaid;
+    // How long an essay may be, in words. The English limits measure how much
+    // an essay says; another language says the same in more or fewer words.
+    int min_essay_words = 250;
+    int max_essay_words = 450;
+    // Whether a clue's words are found in its sentence by their stems
+    // ("gira" in the clue, "giran" in the sentence) rather than as written:
+    // for a language whose words change with gender and number.
+    bool clue_words_by_stem = false;
 };
 
 const Language& english();
