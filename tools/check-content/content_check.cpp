@@ -532,8 +532,8 @@ class Checker {
             return;
         }
         std::vector<StandInError> errors;
-        stand_ins_ =
-            read_stand_ins(in_catalogue_bytes(*text), catalogue_language_->subjects, errors);
+        stand_ins_ = read_stand_ins(in_catalogue_bytes(*text), catalogue_language_->subjects,
+                                    errors, *catalogue_language_);
         for (const StandInError& e : errors)
             fault(file, e.line, e.message);
     }

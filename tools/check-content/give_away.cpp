@@ -38,7 +38,7 @@ std::string quote_text(std::string_view s) {
 } // namespace
 
 std::vector<StandIn> read_stand_ins(std::string_view text, const std::vector<std::string>& subjects,
-                                    std::vector<StandInError>& errors) {
+                                    std::vector<StandInError>& errors, const Language& language) {
     std::vector<StandIn> entries;
     std::set<std::pair<std::string, std::string>> seen;
     for (const BarLine& line : bar_lines(text)) {
@@ -58,7 +58,7 @@ std::vector<StandIn> read_stand_ins(std::string_view text, const std::vector<std
             continue;
         }
         std::string key;
-        for (const std::string& s : word_stems(entry.phrase, english()))
+        for (const std::string& s : word_stems(entry.phrase, language))
             key += s + " ";
         if (!seen.emplace(entry.subject, key).second) {
             errors.push_back({number, "the phrase is listed twice for " + entry.subject});

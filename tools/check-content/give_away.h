@@ -24,10 +24,11 @@ struct StandInError {
 
 // The stand-in table: one entry a line, "Subject | phrase". Empty lines and
 // lines starting with "#" are skipped. A line without "|", with an empty side,
-// naming no subject of `subjects`, or listing a phrase twice for a subject is
-// an error.
+// naming no subject of `subjects`, or listing a phrase twice for a subject (as
+// the language's stems go: "gemelo" and "gemela" are one) is an error.
 std::vector<StandIn> read_stand_ins(std::string_view text, const std::vector<std::string>& subjects,
-                                    std::vector<StandInError>& errors);
+                                    std::vector<StandInError>& errors,
+                                    const Language& language = english());
 
 // What in `text` gives away the subject `subject_name`: the first word that
 // names it (as forbidden_words gives them) or the first of its stand-in
