@@ -3,7 +3,9 @@
 #include "allowed_clues.h"
 #include "content/catalogue.h"
 #include "content/essay.h"
+#include "content/picture_descriptions.h"
 #include "give_away.h"
+#include "latin_text.h"
 #include "picture_descriptions_check.h"
 #include "platform/seqfile.h"
 
@@ -28,33 +30,11 @@ constexpr std::size_t max_bonus_length = 140;
 constexpr std::size_t max_explanation_length = 200;
 constexpr int min_paragraphs = 4;
 constexpr int max_paragraphs = 6;
-constexpr int min_words = 250;
-constexpr int max_words = 450;
 // The limits the game's essay reader was sized for.
 constexpr std::size_t max_essay_length = 32767;
 constexpr int reader_paragraph_limit = 20;
 constexpr std::size_t reader_sentence_limit = 20;
 constexpr std::size_t short_piece = 15;
-
-const std::set<std::string, std::less<>> stop_words = {
-    "about", "after", "also",    "among", "another", "around", "because", "been",    "before",
-    "being", "both",  "called",  "could", "does",    "done",   "each",    "even",    "every",
-    "from",  "have",  "here",    "into",  "itself",  "just",   "kind",    "known",   "like",
-    "made",  "make",  "makes",   "many",  "more",    "most",   "much",    "once",    "only",
-    "onto",  "other", "over",    "same",  "should",  "some",   "still",   "such",    "than",
-    "that",  "their", "them",    "then",  "there",   "these",  "they",    "thing",   "things",
-    "this",  "those", "through", "type",  "until",   "upon",   "very",    "were",    "what",
-    "when",  "where", "which",   "while", "will",    "with",   "within",  "without", "would",
-    "your",
-};
-
-// Words of a longer name that do not give its subject away: each is shared by
-// several names ("star", "red") or is too common to point anywhere ("space",
-// "big", "way"). "Blue" and "white" are not among them: each names one kind of
-// star only, so "blue-white" in a Blue Giant clue spells out half its name.
-const std::set<std::string, std::less<>> generic_name_words = {
-    "comet", "star", "galaxy", "eclipse", "space", "red", "big", "way",
-};
 
 std::string upper(std::string_view s) {
     std::string out(s);
@@ -108,6 +88,13 @@ std::optional<std::size_t> first_non_ascii(std::string_view s) {
     return std::nullopt;
 }
 
+// The first character Windows-1252 does not print, if any.
+std::optional<std::size_t> first_unprintable(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (!is_windows_1252_printable(s[i])) return i;
+    return std::nullopt;
+}
+
 std::string byte_name(char c) {
     std::ostringstream out;
     out << "0x" << std::hex << std::uppercase << static_cast<int>(static_cast<unsigned char>(c));
@@ -128,13 +115,14 @@ int word_count(std::string_view text) {
 std::string normal_clue(std::string_view s) {
     std::string out;
     for (char c : trimmed(s))
-        out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        out += lower_letter(c);
     return out;
 }
 
 // What the checker knows about one subject's essay.
 struct EssayInfo {
     bool present = false;
+    bool fell_back = false; // the English essay stands in for a missing one
     Essay essay;
     std::vector<int> first_lines;
     std::string joined;
@@ -162,10 +150,22 @@ std::string opening(std::string_view sentence) {
 class Checker {
   public:
     Checker(fs::path folder, CheckOptions options)
-        : folder_(std::move(folder)), options_(std::move(options)) {}
+        : folder_(std::move(folder)), options_(std::move(options)),
+          language_(options_.language ? options_.language : &language_of_folder(folder_)),
+          catalogue_language_(language_) {
+        if (language_ == &english()) return;
+        fallback_ = options_.fallback_folder;
+        if (fallback_.empty()) {
+            fs::path own = fs::absolute(folder_).lexically_normal();
+            if (!own.has_filename()) own = own.parent_path();
+            fallback_ = own.parent_path();
+        }
+    }
 
     std::vector<Fault> run() {
-        std::optional<std::string> text = read_whole_file((folder_ / catalogue_file).string());
+        bool fell_back = false;
+        std::optional<std::string> text = read_content(catalogue_file, &fell_back);
+        if (fell_back) catalogue_language_ = &english();
         if (!text) {
             fault(catalogue_file, 0, "the catalogue is missing");
         } else {
@@ -183,13 +183,18 @@ class Checker {
         }
         check_median_grade();
         if (catalogue_loaded_) check_cross_subject();
-        for (Fault& f : check_picture_descriptions(folder_))
+        const bool own_pictures = fs::exists(folder_ / picture_descriptions_file);
+        const fs::path pictures = own_pictures || fallback_.empty() ? folder_ : fallback_;
+        for (Fault& f : check_picture_descriptions(
+                 pictures, own_pictures || fallback_.empty() ? *language_ : english()))
             faults_.push_back(std::move(f));
         return std::move(faults_);
     }
 
     const std::vector<ListedClue>& ambiguous() const { return ambiguous_; }
     double median_grade() const { return median_grade_; }
+    const Language& language() const { return *language_; }
+    const Language& catalogue_language() const { return *catalogue_language_; }
 
     const Catalogue& catalogue() const { return catalogue_; }
     const CatalogueLines& lines() const { return lines_; }
@@ -197,6 +202,33 @@ class Checker {
     const EssayInfo& essay(int n) const { return essays_[static_cast<std::size_t>(n - 1)]; }
 
   private:
+    // A content file of the folder, or of the English folder when a language
+    // folder lacks it (as the game falls back to the English file).
+    std::optional<std::string> read_content(const std::string& file, bool* fell_back) {
+        *fell_back = false;
+        std::optional<std::string> text = read_whole_file((folder_ / file).string());
+        if (text || fallback_.empty()) return text;
+        text = read_whole_file((fallback_ / file).string());
+        *fell_back = text.has_value();
+        return text;
+    }
+
+    // The first character the content's language may not hold.
+    std::optional<std::size_t> first_foreign(std::string_view s, const Language& language) const {
+        return language.ascii_only ? first_non_ascii(s) : first_unprintable(s);
+    }
+    std::string foreign_message(std::string_view text, std::size_t at,
+                                const Language& language) const {
+        return "character " + byte_name(text[at]) + " at column " + std::to_string(at + 1) +
+               (language.ascii_only ? " is not plain ASCII"
+                                    : " is no printable Windows-1252 character");
+    }
+
+    // A subject's name in the catalogue's language.
+    const std::string& subject_name(int n) const {
+        return catalogue_language_->subjects[static_cast<std::size_t>(n - 1)];
+    }
+
     void fault(const std::string& file, int line, std::string message,
                FaultKind kind = FaultKind::content) {
         faults_.push_back({file, line, std::move(message), kind});
@@ -224,10 +256,8 @@ class Checker {
             return;
         }
         for (const RawLine& line : lines) {
-            if (auto at = first_non_ascii(line.text))
-                fault(file, line.number,
-                      "character " + byte_name(line.text[*at]) + " at column " +
-                          std::to_string(*at + 1) + " is not plain ASCII");
+            if (auto at = first_foreign(line.text, *catalogue_language_))
+                fault(file, line.number, foreign_message(line.text, *at, *catalogue_language_));
             if (line.ending == "\n" || line.ending == "\r")
                 fault(file, line.number,
                       "line ends in a bare " + std::string(line.ending == "\n" ? "LF" : "CR") +
@@ -280,7 +310,7 @@ class Checker {
                           " is one too many: the game has 38 subjects");
                 continue;
             }
-            const std::string want = upper(subject_order[static_cast<std::size_t>(n - 1)]);
+            const std::string want = upper(subject_name(n));
             if (n > headers) {
                 fault(file, end_line,
                       "subject " + std::to_string(n) + " " + in_quotes(want) + " is missing");
@@ -297,12 +327,13 @@ class Checker {
     EssayInfo check_essay(int n) {
         EssayInfo info;
         const std::string file = essay_file_name(n);
-        std::optional<std::string> text = read_whole_file((folder_ / file).string());
+        std::optional<std::string> text = read_content(file, &info.fell_back);
         if (!text) {
             fault(file, 0, "the essay is missing");
             return info;
         }
         info.present = true;
+        const Language& language = info.fell_back ? english() : *language_;
         info.essay = cut_essay(*text, info.first_lines);
         info.joined = joined_text(info.essay);
 
@@ -313,10 +344,8 @@ class Checker {
         const std::vector<RawLine> lines = raw_lines(*text);
         bool previous_had_text = false;
         for (const RawLine& line : lines) {
-            if (auto at = first_non_ascii(line.text))
-                fault(file, line.number,
-                      "character " + byte_name(line.text[*at]) + " at column " +
-                          std::to_string(*at + 1) + " is not plain ASCII");
+            if (auto at = first_foreign(line.text, language))
+                fault(file, line.number, foreign_message(line.text, *at, language));
             if (line.ending == "\n" || line.ending == "\r")
                 fault(file, line.number,
                       "line ends in a bare " + std::string(line.ending == "\n" ? "LF" : "CR") +
@@ -360,20 +389,26 @@ class Checker {
                   "the essay has " + std::to_string(paragraphs) +
                       " paragraphs; it must have 4 to 6");
         const int words = word_count(*text);
-        if (words < min_words || words > max_words)
+        if (words < language.min_essay_words || words > language.max_essay_words)
             fault(file, 0,
-                  "the essay has " + std::to_string(words) + " words; it must have 250 to 450");
-        check_reading(file, *text, info);
+                  "the essay has " + std::to_string(words) + " words; it must have " +
+                      std::to_string(language.min_essay_words) + " to " +
+                      std::to_string(language.max_essay_words));
+        check_reading(file, *text, info, language.formula);
         return info;
     }
 
     // The grade of the essay and every sentence of 30 words or more.
-    void check_reading(const std::string& file, const std::string& text, EssayInfo& info) {
-        info.level = reading_level(text, info.essay.paragraphs);
-        if (info.level.grade > max_essay_grade)
+    void check_reading(const std::string& file, const std::string& text, EssayInfo& info,
+                       ReadingFormula formula) {
+        info.level = reading_level(text, info.essay.paragraphs, formula);
+        if (!essay_reads_easily(formula, info.level.score))
             fault(file, 0,
-                  "the essay reads at grade " + one_decimal(info.level.grade) + "; at most " +
-                      one_decimal(max_essay_grade),
+                  formula == ReadingFormula::fernandez_huerta
+                      ? "the essay's Fernandez-Huerta score is " + one_decimal(info.level.score) +
+                            "; at least " + one_decimal(min_essay_fernandez_huerta)
+                      : "the essay reads at grade " + one_decimal(info.level.score) + "; at most " +
+                            one_decimal(max_essay_grade),
                   FaultKind::reading);
         for (int p = 1; p <= info.essay.paragraph_count; ++p) {
             const std::vector<std::string> sentences =
@@ -392,17 +427,24 @@ class Checker {
     }
 
     void check_median_grade() {
+        // The English essays a language folder falls back to are measured
+        // with the English formula; the median is of the folder's own essays.
         std::vector<double> grades;
         for (const EssayInfo& info : essays_)
-            if (info.present) grades.push_back(info.level.grade);
+            if (info.present && !info.fell_back) grades.push_back(info.level.score);
         if (grades.empty()) return;
         std::sort(grades.begin(), grades.end());
         const std::size_t mid = grades.size() / 2;
         median_grade_ = grades.size() % 2 ? grades[mid] : (grades[mid - 1] + grades[mid]) / 2;
-        if (median_grade_ > max_median_grade)
+        const ReadingFormula formula = language_->formula;
+        if (!median_reads_easily(formula, median_grade_))
             fault("a1.txt .. a38.txt", 0,
-                  "the essays' median grade is " + one_decimal(median_grade_) + "; at most " +
-                      one_decimal(max_median_grade),
+                  formula == ReadingFormula::fernandez_huerta
+                      ? "the essays' median Fernandez-Huerta score is " +
+                            one_decimal(median_grade_) + "; at least " +
+                            one_decimal(min_median_fernandez_huerta)
+                      : "the essays' median grade is " + one_decimal(median_grade_) + "; at most " +
+                            one_decimal(max_median_grade),
                   FaultKind::reading);
     }
 
@@ -419,7 +461,8 @@ class Checker {
                 fault(list_file, 0, "the allow-list is missing", FaultKind::cross_subject);
             } else {
                 std::vector<AllowListError> errors;
-                entries = read_allowed_clues(*text, errors);
+                // The list is written in UTF-8; the catalogue is compared in its own bytes.
+                entries = read_allowed_clues(in_catalogue_bytes(*text), errors);
                 for (const AllowListError& e : errors)
                     fault(list_file, e.line, e.message, FaultKind::cross_subject);
             }
@@ -432,7 +475,7 @@ class Checker {
         for (int n = 1; n <= static_cast<int>(subject_order.size()); ++n) {
             const auto sn = static_cast<std::size_t>(n);
             SubjectText subject;
-            subject.name = subject_order[sn - 1];
+            subject.name = subject_name(n);
             const Essay& essay = essays_[sn - 1].essay;
             for (int p = 1; p <= essay.paragraph_count; ++p)
                 subject.paragraphs.push_back(essay.paragraphs[static_cast<std::size_t>(p)]);
@@ -447,7 +490,7 @@ class Checker {
             }
             subjects.push_back(std::move(subject));
         }
-        for (AmbiguousClue& clue : ambiguous_clues(subjects)) {
+        for (AmbiguousClue& clue : ambiguous_clues(subjects, {}, *catalogue_language_)) {
             const auto at = allowed.find(clue_key(clue.text));
             ListedClue listed {std::move(clue), at == allowed.end() ? "" : at->second->reason};
             const AmbiguousClue& c = listed.clue;
@@ -455,7 +498,7 @@ class Checker {
                 std::string shared;
                 for (const std::string& w : c.shared)
                     shared += (shared.empty() ? "" : ", ") + w;
-                const std::string rival = subject_order[static_cast<std::size_t>(c.rival - 1)];
+                const std::string rival = subject_name(c.rival);
                 fault(catalogue_file, c.line,
                       (c.names_rival
                            ? "the clue names " + rival
@@ -475,6 +518,11 @@ class Checker {
                       FaultKind::cross_subject);
     }
 
+    // A UTF-8 list (the stand-ins, the allow-list) in the catalogue's bytes.
+    std::string in_catalogue_bytes(std::string_view text) const {
+        return catalogue_language_->ascii_only ? std::string(text) : utf8_to_windows_1252(text);
+    }
+
     void read_stand_in_table() {
         if (options_.stand_ins.empty()) return;
         const std::string file = options_.stand_ins.filename().string();
@@ -484,14 +532,15 @@ class Checker {
             return;
         }
         std::vector<StandInError> errors;
-        stand_ins_ = read_stand_ins(*text, {subject_order.begin(), subject_order.end()}, errors);
+        stand_ins_ = read_stand_ins(in_catalogue_bytes(*text), catalogue_language_->subjects,
+                                    errors, *catalogue_language_);
         for (const StandInError& e : errors)
             fault(file, e.line, e.message);
     }
 
     void check_name(int n, int line, std::string_view what, std::string_view text) {
         const std::string found =
-            give_away(text, subject_order[static_cast<std::size_t>(n - 1)], stand_ins_);
+            give_away(text, subject_name(n), stand_ins_, *catalogue_language_);
         if (!found.empty())
             fault(catalogue_file, line, std::string(what) + " names its subject with " + found);
     }
@@ -569,8 +618,15 @@ class Checker {
             paragraphs_used.insert(p);
             const std::string sentence = info.joined.substr(static_cast<std::size_t>(span.start),
                                                             static_cast<std::size_t>(span.length));
-            const std::vector<std::string> wanted = content_words(clue);
-            const std::vector<std::string> present = words_of(sentence);
+            const Language& language = *catalogue_language_;
+            std::vector<std::string> wanted = content_words(clue, language);
+            std::vector<std::string> present = words_of(sentence);
+            if (language.clue_words_by_stem) {
+                for (std::string& w : wanted)
+                    w = language.stem(w);
+                for (std::string& w : present)
+                    w = language.stem(w);
+            }
             std::size_t shared = 0;
             for (const std::string& w : wanted)
                 shared += std::find(present.begin(), present.end(), w) != present.end();
@@ -596,6 +652,9 @@ class Checker {
 
     fs::path folder_;
     CheckOptions options_;
+    const Language* language_;
+    const Language* catalogue_language_;
+    fs::path fallback_; // empty for English
     std::vector<Fault> faults_;
     std::vector<ListedClue> ambiguous_;
     std::vector<StandIn> stand_ins_;
@@ -617,9 +676,8 @@ std::vector<std::string> words_of(std::string_view text) {
     std::vector<std::string> words;
     std::string word;
     for (char c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c >= 'a' && c <= 'z') {
-            word += c;
+        if (is_text_letter(c)) {
+            word += lower_letter(c);
         } else if (!word.empty()) {
             words.push_back(std::move(word));
             word.clear();
@@ -629,27 +687,38 @@ std::vector<std::string> words_of(std::string_view text) {
     return words;
 }
 
-std::vector<std::string> content_words(std::string_view text) {
+std::vector<std::string> content_words(std::string_view text, const Language& language) {
     std::vector<std::string> words;
     for (std::string& w : words_of(text))
-        if (w.size() >= 4 && !stop_words.contains(w)) words.push_back(std::move(w));
+        if (w.size() >= 4 && !language.stop_words.contains(w)) words.push_back(std::move(w));
     return words;
 }
 
-std::vector<std::string> forbidden_words(std::string_view subject_name) {
+bool essay_reads_easily(ReadingFormula formula, double score) {
+    return formula == ReadingFormula::fernandez_huerta ? score >= min_essay_fernandez_huerta
+                                                       : score <= max_essay_grade;
+}
+
+bool median_reads_easily(ReadingFormula formula, double score) {
+    return formula == ReadingFormula::fernandez_huerta ? score >= min_median_fernandez_huerta
+                                                       : score <= max_median_grade;
+}
+
+std::vector<std::string> forbidden_words(std::string_view subject_name, const Language& language) {
     std::vector<std::string> words;
     for (std::string& w : words_of(subject_name))
-        if (w != "the" && w.size() > 1) words.push_back(std::move(w));
+        if (!language.articles.contains(w) && !language.name_fillers.contains(w) && w.size() > 1)
+            words.push_back(std::move(w));
     if (words.size() == 1) {
         const std::string& w = words.front();
-        if (w.size() > 3 && w.back() == 's' && !w.ends_with("us"))
+        if (language.code == "en" && w.size() > 3 && w.back() == 's' && !w.ends_with("us"))
             words.push_back(w.substr(0, w.size() - 1));
         return words;
     }
-    std::erase_if(words, [](const std::string& w) { return generic_name_words.contains(w); });
+    std::erase_if(words,
+                  [&](const std::string& w) { return language.generic_name_words.contains(w); });
     return words;
 }
-
 std::vector<Fault> check_content(const std::filesystem::path& folder, const CheckOptions& options) {
     return Checker(folder, options).run();
 }
@@ -659,15 +728,21 @@ ContentReport check_content_report(const std::filesystem::path& folder,
     Checker checker(folder, options);
     ContentReport report;
     report.faults = checker.run();
-    for (int n = 1; n <= static_cast<int>(subject_order.size()); ++n)
+    for (int n = 1; n <= static_cast<int>(subject_order.size()); ++n) {
         report.levels.push_back(checker.essay(n).level);
+        report.fell_back.push_back(checker.essay(n).fell_back);
+    }
+    report.formula = checker.language().formula;
     report.median_grade = checker.median_grade();
     report.ambiguous = checker.ambiguous();
+    report.subject_names = checker.catalogue_language().subjects;
     return report;
 }
 
 void print_grades(const ContentReport& report, std::ostream& out) {
-    out << "essay     grade  words  sentences  longest sentence (words, where)\n";
+    const bool huerta = report.formula == ReadingFormula::fernandez_huerta;
+    out << (huerta ? "essay     F-H    " : "essay     grade  ")
+        << "words  sentences  longest sentence (words, where)\n";
     for (std::size_t i = 0; i < report.levels.size(); ++i) {
         const ReadingLevel& level = report.levels[i];
         std::string file = essay_file_name(static_cast<int>(i + 1));
@@ -678,13 +753,20 @@ void print_grades(const ContentReport& report, std::ostream& out) {
         }
         char row[96];
         std::snprintf(row, sizeof row, "%s  %5.1f%s %5d  %9d  %3d at %d.%d", file.c_str(),
-                      level.grade, level.grade > max_essay_grade ? "!" : " ", level.words,
-                      level.sentences, level.longest_words, level.longest_paragraph,
+                      level.score, essay_reads_easily(level.formula, level.score) ? " " : "!",
+                      level.words, level.sentences, level.longest_words, level.longest_paragraph,
                       level.longest_number);
-        out << row << (level.longest_words > max_sentence_words ? " !" : "") << "\n";
+        out << row << (level.longest_words > max_sentence_words ? " !" : "")
+            << (i < report.fell_back.size() && report.fell_back[i] ? " (the English essay)" : "")
+            << "\n";
     }
-    out << "median grade " << one_decimal(report.median_grade)
-        << (report.median_grade > max_median_grade ? " (above 7.5)" : "") << "\n";
+    const bool passes = median_reads_easily(report.formula, report.median_grade);
+    if (huerta)
+        out << "median Fernandez-Huerta score " << one_decimal(report.median_grade)
+            << (passes ? "" : " (below 70.0)") << "\n";
+    else
+        out << "median grade " << one_decimal(report.median_grade) << (passes ? "" : " (above 7.5)")
+            << "\n";
 }
 
 void print_ambiguous(const ContentReport& report, std::ostream& out) {
@@ -692,9 +774,9 @@ void print_ambiguous(const ContentReport& report, std::ostream& out) {
     for (const ListedClue& listed : report.ambiguous) {
         const AmbiguousClue& c = listed.clue;
         open += listed.allowed_because.empty();
-        out << subject_order[static_cast<std::size_t>(c.subject - 1)] << " (line " << c.line
+        out << report.subject_names[static_cast<std::size_t>(c.subject - 1)] << " (line " << c.line
             << "): " << c.text << "\n    " << (c.names_rival ? "names " : "fits ")
-            << subject_order[static_cast<std::size_t>(c.rival - 1)] << " "
+            << report.subject_names[static_cast<std::size_t>(c.rival - 1)] << " "
             << two_decimals(c.rival_score) << ", its own " << two_decimals(c.own_score)
             << "; shared:";
         for (std::size_t i = 0; i < c.shared.size(); ++i)
@@ -724,7 +806,8 @@ bool show_subject(const std::filesystem::path& folder, int subject, std::ostream
                    : 0;
     };
 
-    out << subject << ". " << upper(subject_order[sn - 1]) << " (" << file << ")\n";
+    const std::vector<std::string>& names = checker.catalogue_language().subjects;
+    out << subject << ". " << upper(names[sn - 1]) << " (" << file << ")\n";
     std::vector<bool> placed(static_cast<std::size_t>(clues) + 1, false);
     if (!info.present) out << "  the essay is missing\n";
     for (int p = 1; info.present && p <= info.essay.paragraph_count; ++p) {
@@ -763,15 +846,17 @@ bool show_subject(const std::filesystem::path& folder, int subject, std::ostream
     // The faults of this subject: its essay, and its lines of the catalogue.
     if (info.present) {
         const ReadingLevel& level = info.level;
-        out << "\nReading: grade " << one_decimal(level.grade) << ", " << level.words << " words, "
-            << level.sentences << " sentences; longest sentence " << level.longest_words
-            << " words ([" << level.longest_paragraph << "." << level.longest_number << "])\n";
+        out << "\nReading: "
+            << (level.formula == ReadingFormula::fernandez_huerta ? "Fernandez-Huerta " : "grade ")
+            << one_decimal(level.score) << ", " << level.words << " words, " << level.sentences
+            << " sentences; longest sentence " << level.longest_words << " words (["
+            << level.longest_paragraph << "." << level.longest_number << "])\n";
     }
     for (const ListedClue& entry : checker.ambiguous()) {
         if (entry.clue.subject != subject) continue;
-        out << "Fits " << subject_order[static_cast<std::size_t>(entry.clue.rival - 1)]
-            << " too (line " << entry.clue.line << ", " << two_decimals(entry.clue.rival_score)
-            << " against " << two_decimals(entry.clue.own_score) << ")"
+        out << "Fits " << names[static_cast<std::size_t>(entry.clue.rival - 1)] << " too (line "
+            << entry.clue.line << ", " << two_decimals(entry.clue.rival_score) << " against "
+            << two_decimals(entry.clue.own_score) << ")"
             << (entry.allowed_because.empty() ? "" : ", allowed: " + entry.allowed_because) << ": "
             << entry.clue.text << "\n";
     }

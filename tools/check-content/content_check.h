@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cross_subject.h"
+#include "language.h"
 #include "reading_level.h"
 
 #include <array>
@@ -13,7 +14,8 @@
 
 namespace cosmo::content_check {
 
-// The 38 subjects in the order the game's category tables fix.
+// The 38 subjects in the order the game's category tables fix, as the English
+// catalogue spells them (other languages: Language::subjects).
 inline constexpr std::array<const char*, 38> subject_order = {
     "Gravity",        "Asteroids",    "Comets",        "Meteors",          "Mercury",
     "The Moon",       "Venus",        "Earth",         "Solar Eclipse",    "Lunar Eclipse",
@@ -32,6 +34,16 @@ inline constexpr const char* catalogue_file = "solar4z_numb.txt";
 inline constexpr double max_essay_grade = 9.0;
 inline constexpr double max_median_grade = 7.5;
 inline constexpr int max_sentence_words = 29;
+// The same limits on the Fernandez-Huerta scale, whose table reads 60 to 70
+// ("normal") as grades 8 to 9 and 70 to 80 ("fairly easy") as about grade 7:
+// no essay below 60, the median at least 70. Higher is easier.
+inline constexpr double min_essay_fernandez_huerta = 60.0;
+inline constexpr double min_median_fernandez_huerta = 70.0;
+
+// Whether a figure of the formula passes the limit for one essay, and for the
+// median.
+bool essay_reads_easily(ReadingFormula formula, double score);
+bool median_reads_easily(ReadingFormula formula, double score);
 
 // Which check found a fault: the shape and meaning of the content, the
 // reading level of the essays, or a clue that fits another subject.
@@ -48,6 +60,12 @@ struct Fault {
 std::string describe(const Fault& fault);
 
 struct CheckOptions {
+    // The language the folder is written in; nullptr: the folder's name says
+    // it ("es" is Spanish, any other name English).
+    const Language* language = nullptr;
+    // Where a language folder's missing files are taken from; empty: the
+    // folder above it, where the English content is.
+    std::filesystem::path fallback_folder;
     // The allow-list of clues the cross-subject check lists but a reader
     // judged unambiguous; empty: no allow-list.
     std::filesystem::path allowed_clues;
@@ -71,8 +89,11 @@ struct ListedClue {
 struct ContentReport {
     std::vector<Fault> faults;
     std::vector<ReadingLevel> levels; // [subject - 1]; words 0 for a missing essay
-    double median_grade = 0;
+    std::vector<bool> fell_back;      // [subject - 1]: the essay is the English one
+    ReadingFormula formula = ReadingFormula::flesch_kincaid;
+    double median_grade = 0; // of the formula's figures of the folder's own essays
     std::vector<ListedClue> ambiguous;
+    std::vector<std::string> subject_names; // as the catalogue's language spells them
 };
 
 // Every fault of the content folder: the catalogue's shape, every clue
@@ -95,12 +116,15 @@ void print_ambiguous(const ContentReport& report, std::ostream& out);
 bool show_subject(const std::filesystem::path& folder, int subject, std::ostream& out,
                   const CheckOptions& options = {});
 
-// Lower-case runs of letters.
+// Lower-case runs of letters (Windows-1252 letters included).
 std::vector<std::string> words_of(std::string_view text);
 // The words of four or more letters that carry meaning (stop words left out).
-std::vector<std::string> content_words(std::string_view text);
-// Words a clue of this subject must not hold: a one-word name (without "The")
-// and its singular; of a longer name, every word but the generic ones.
-std::vector<std::string> forbidden_words(std::string_view subject_name);
+std::vector<std::string> content_words(std::string_view text, const Language& language = english());
+// Words a clue of this subject must not hold: a one-word name (without its
+// article) and, in English, its singular; of a longer name, every word but
+// the generic ones and the small filler words ("de"). Spanish matches them
+// in every form Language::forms gives, so singulars need not be listed.
+std::vector<std::string> forbidden_words(std::string_view subject_name,
+                                         const Language& language = english());
 
 } // namespace cosmo::content_check

@@ -1,6 +1,7 @@
 #include "cross_subject.h"
 
 #include "content_check.h"
+#include "latin_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,36 +14,22 @@ namespace {
 
 using Terms = std::set<std::string, std::less<>>;
 
-// Words that say nothing about which subject a clue means: the short function
-// words (the longer ones come from the clue-to-sentence check's list) and the
-// clue writer's own pointers ("one of these", "this body").
-const std::set<std::string, std::less<>> short_stop_words = {
-    "ago", "all", "and", "any", "are", "but", "can", "did", "few", "for", "get", "got", "had",
-    "has", "her", "him", "his", "how", "its", "let", "lot", "may", "not", "now", "off", "one",
-    "our", "own", "per", "she", "the", "too", "use", "was", "way", "who", "why", "yet", "you",
-};
-const std::set<std::string, std::less<>> pointer_words = {
-    "bodies", "body",  "found",  "kind", "object", "objects", "often", "part",
-    "parts",  "place", "places", "seen", "sort",   "usually", "world", "worlds",
-};
-// Words of a subject's name that do not tell it from others.
-const std::set<std::string, std::less<>> generic_name_words = {
-    "the", "comet", "star", "galaxy", "eclipse", "space", "red", "blue", "white", "big", "way",
-};
-
 constexpr double name_weight = 3.0;
 
 bool is_letter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return is_text_letter(c);
 }
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool is_stop_word(const std::string& w) {
+// Words that say nothing about which subject a clue means: the short function
+// words, the longer ones of the clue-to-sentence check's list, and the clue
+// writer's own pointers ("one of these", "this body").
+bool is_stop_word(const std::string& w, const Language& language) {
     if (w.size() < 3) return true;
-    if (w.size() == 3) return short_stop_words.contains(w);
-    return content_words(w).empty() || pointer_words.contains(w);
+    if (w.size() == 3) return language.short_stop_words.contains(w);
+    return content_words(w, language).empty() || language.pointer_words.contains(w);
 }
 
 // The words and numbers of a text in order, lower case; a number keeps its
@@ -54,8 +41,7 @@ std::vector<std::string> tokens(std::string_view text) {
         if (is_letter(text[i])) {
             std::string w;
             for (; i < text.size() && is_letter(text[i]); ++i)
-                w += static_cast<char>(text[i] >= 'A' && text[i] <= 'Z' ? text[i] - 'A' + 'a'
-                                                                        : text[i]);
+                w += lower_letter(text[i]);
             out.push_back(std::move(w));
         } else if (is_digit(text[i])) {
             std::string n;
@@ -74,23 +60,24 @@ std::vector<std::string> tokens(std::string_view text) {
     return out;
 }
 
-Terms term_set(std::string_view text) {
-    const std::vector<std::string> terms = clue_terms(text);
+Terms term_set(std::string_view text, const Language& language) {
+    const std::vector<std::string> terms = clue_terms(text, language);
     return {terms.begin(), terms.end()};
 }
 
 // The stems of a name that tell it apart ("black hole"; "comets" for Comets).
-std::vector<std::string> name_stems(std::string_view name) {
+std::vector<std::string> name_stems(std::string_view name, const Language& language) {
     std::vector<std::string> stems;
     for (const std::string& w : words_of(name))
-        if (!generic_name_words.contains(w)) stems.push_back(stem(w));
+        if (!language.generic_rival_words.contains(w) && !language.name_fillers.contains(w))
+            stems.push_back(language.stem(w));
     return stems;
 }
 
 // Whether the clue holds a name of two or more words, its words in a row.
-bool holds_whole_name(std::string_view clue, std::string_view name) {
+bool holds_whole_name(std::string_view clue, std::string_view name, const Language& language) {
     std::vector<std::string> words = words_of(name);
-    std::erase(words, "the");
+    std::erase_if(words, [&](const std::string& w) { return language.articles.contains(w); });
     if (words.size() < 2) return false;
     const std::vector<std::string> clue_words = words_of(clue);
     return std::search(clue_words.begin(), clue_words.end(), words.begin(), words.end()) !=
@@ -100,39 +87,16 @@ bool holds_whole_name(std::string_view clue, std::string_view name) {
 } // namespace
 
 std::string stem(std::string_view word) {
-    std::string w(word);
-    auto cut = [&w](std::size_t n, std::string_view add = {}) {
-        w.resize(w.size() - n);
-        w += add;
-    };
-    if (w.size() > 4 && w.ends_with("ies"))
-        cut(3, "y");
-    else if (w.size() > 4 && (w.ends_with("ses") || w.ends_with("xes") || w.ends_with("ches") ||
-                              w.ends_with("shes")))
-        cut(2);
-    else if (w.size() > 3 && w.ends_with('s') && !w.ends_with("ss") && !w.ends_with("us") &&
-             !w.ends_with("is"))
-        cut(1);
-    if (w.size() > 5 && w.ends_with("ing"))
-        cut(3);
-    else if (w.size() > 4 && w.ends_with("ed"))
-        cut(2);
-    else if (w.size() > 5 && w.ends_with("ly"))
-        cut(2);
-    // "orbiting" and "orbit", "making" and "make", "spinning" and "spin".
-    if (w.size() > 3 && w.ends_with('e')) cut(1);
-    if (w.size() > 3 && w[w.size() - 1] == w[w.size() - 2] && w.back() != 'l' && w.back() != 's')
-        cut(1);
-    return w;
+    return english_stem(word);
 }
 
-std::vector<std::string> clue_terms(std::string_view text) {
+std::vector<std::string> clue_terms(std::string_view text, const Language& language) {
     std::vector<std::string> words;
     for (const std::string& t : tokens(text)) {
         if (is_digit(t.front()))
             words.push_back(t);
-        else if (!is_stop_word(t))
-            words.push_back(stem(t));
+        else if (!is_stop_word(t, language))
+            words.push_back(language.stem(t));
     }
     std::vector<std::string> terms = words;
     for (std::size_t i = 0; i + 1 < words.size(); ++i)
@@ -144,7 +108,8 @@ std::vector<std::string> clue_terms(std::string_view text) {
 }
 
 std::vector<AmbiguousClue> ambiguous_clues(const std::vector<SubjectText>& subjects,
-                                           const CrossSubjectLimits& limits) {
+                                           const CrossSubjectLimits& limits,
+                                           const Language& language) {
     const std::size_t count = subjects.size();
     // The terms of every paragraph, every clue and every whole essay.
     std::vector<std::vector<Terms>> paragraph_terms(count);
@@ -154,13 +119,13 @@ std::vector<AmbiguousClue> ambiguous_clues(const std::vector<SubjectText>& subje
     for (std::size_t n = 0; n < count; ++n) {
         Terms all;
         for (const std::string& p : subjects[n].paragraphs) {
-            paragraph_terms[n].push_back(term_set(p));
+            paragraph_terms[n].push_back(term_set(p, language));
             essay_terms[n].insert(paragraph_terms[n].back().begin(),
                                   paragraph_terms[n].back().end());
         }
         all = essay_terms[n];
         for (const std::string& clue : subjects[n].clues) {
-            clue_term_sets[n].push_back(term_set(clue));
+            clue_term_sets[n].push_back(term_set(clue, language));
             all.insert(clue_term_sets[n].back().begin(), clue_term_sets[n].back().end());
         }
         for (const std::string& t : all)
@@ -168,7 +133,7 @@ std::vector<AmbiguousClue> ambiguous_clues(const std::vector<SubjectText>& subje
     }
     std::vector<Terms> names(count);
     for (std::size_t n = 0; n < count; ++n) {
-        const std::vector<std::string> stems = name_stems(subjects[n].name);
+        const std::vector<std::string> stems = name_stems(subjects[n].name, language);
         names[n].insert(stems.begin(), stems.end());
         if (stems.size() == 2) names[n].insert(stems[0] + " " + stems[1]);
     }
@@ -227,7 +192,8 @@ std::vector<AmbiguousClue> ambiguous_clues(const std::vector<SubjectText>& subje
             for (std::size_t x = 0; x < count; ++x) {
                 if (x == n) continue;
                 const double score = fit(terms, x, none, subject, nullptr);
-                const bool named = holds_whole_name(subjects[n].clues[k], subjects[x].name);
+                const bool named =
+                    holds_whole_name(subjects[n].clues[k], subjects[x].name, language);
                 // A clue that holds a word of the rival's name is read as
                 // pointing at it by a player who spots words: a lower share of
                 // the rival's text is enough ("long-period comets" in a clue

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "language.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace cosmo::content_check {
 
-// A word's plain stem: plural and verb endings off ("tails" and "tail",
-// "orbiting" and "orbit" meet).
+// A word's plain English stem: plural and verb endings off ("tails" and
+// "tail", "orbiting" and "orbit" meet).
 std::string stem(std::string_view word);
 // The terms a clue is compared by: the stems of its words of three or more
 // letters that are no stop words, its numbers ("2,380" as 2380), and each pair
 // of neighbouring stems ("ice giant", "dirty snowball"), each once.
-std::vector<std::string> clue_terms(std::string_view text);
+std::vector<std::string> clue_terms(std::string_view text, const Language& language = english());
 
 // One subject as the comparison sees it: its essay's paragraphs and its clues.
 struct SubjectText {
@@ -56,6 +58,7 @@ struct CrossSubjectLimits {
     double mentioned_floor = 0.6;
 };
 std::vector<AmbiguousClue> ambiguous_clues(const std::vector<SubjectText>& subjects,
-                                           const CrossSubjectLimits& limits = {});
+                                           const CrossSubjectLimits& limits = {},
+                                           const Language& language = english());
 
 } // namespace cosmo::content_check

@@ -12,11 +12,18 @@ namespace cosmo::content_check {
 namespace {
 
 // The stems of a text's words, so that "eclipses" meets "eclipse".
-std::vector<std::string> word_stems(std::string_view text) {
+std::vector<std::string> word_stems(std::string_view text, const Language& language) {
     std::vector<std::string> stems;
     for (const std::string& w : words_of(text))
-        stems.push_back(stem(w));
+        stems.push_back(language.stem(w));
     return stems;
+}
+
+bool same_word(const std::string& a, const std::string& b, const Language& language) {
+    if (a == b) return true;
+    const std::vector<std::string> of_a = language.forms(a);
+    const std::vector<std::string> of_b = language.forms(b);
+    return std::find_first_of(of_a.begin(), of_a.end(), of_b.begin(), of_b.end()) != of_a.end();
 }
 
 bool holds_in_a_row(const std::vector<std::string>& text, const std::vector<std::string>& phrase) {
@@ -31,7 +38,7 @@ std::string quote_text(std::string_view s) {
 } // namespace
 
 std::vector<StandIn> read_stand_ins(std::string_view text, const std::vector<std::string>& subjects,
-                                    std::vector<StandInError>& errors) {
+                                    std::vector<StandInError>& errors, const Language& language) {
     std::vector<StandIn> entries;
     std::set<std::pair<std::string, std::string>> seen;
     for (const BarLine& line : bar_lines(text)) {
@@ -51,7 +58,7 @@ std::vector<StandIn> read_stand_ins(std::string_view text, const std::vector<std
             continue;
         }
         std::string key;
-        for (const std::string& s : word_stems(entry.phrase))
+        for (const std::string& s : word_stems(entry.phrase, language))
             key += s + " ";
         if (!seen.emplace(entry.subject, key).second) {
             errors.push_back({number, "the phrase is listed twice for " + entry.subject});
@@ -63,14 +70,14 @@ std::vector<StandIn> read_stand_ins(std::string_view text, const std::vector<std
 }
 
 std::string give_away(std::string_view text, std::string_view subject_name,
-                      const std::vector<StandIn>& stand_ins) {
-    const std::vector<std::string> forbidden = forbidden_words(subject_name);
+                      const std::vector<StandIn>& stand_ins, const Language& language) {
+    const std::vector<std::string> forbidden = forbidden_words(subject_name, language);
     for (const std::string& word : words_of(text))
-        if (std::find(forbidden.begin(), forbidden.end(), word) != forbidden.end())
-            return "the word " + quote_text(word);
-    const std::vector<std::string> stems = word_stems(text);
+        for (const std::string& name_word : forbidden)
+            if (same_word(word, name_word, language)) return "the word " + quote_text(word);
+    const std::vector<std::string> stems = word_stems(text, language);
     for (const StandIn& s : stand_ins)
-        if (s.subject == subject_name && holds_in_a_row(stems, word_stems(s.phrase)))
+        if (s.subject == subject_name && holds_in_a_row(stems, word_stems(s.phrase, language)))
             return "the stand-in " + quote_text(s.phrase);
     return {};
 }

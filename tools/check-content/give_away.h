@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +24,11 @@ struct StandInError {
 
 // The stand-in table: one entry a line, "Subject | phrase". Empty lines and
 // lines starting with "#" are skipped. A line without "|", with an empty side,
-// naming no subject of `subjects`, or listing a phrase twice for a subject is
-// an error.
+// naming no subject of `subjects`, or listing a phrase twice for a subject (as
+// the language's stems go: "gemelo" and "gemela" are one) is an error.
 std::vector<StandIn> read_stand_ins(std::string_view text, const std::vector<std::string>& subjects,
-                                    std::vector<StandInError>& errors);
+                                    std::vector<StandInError>& errors,
+                                    const Language& language = english());
 
 // What in `text` gives away the subject `subject_name`: the first word that
 // names it (as forbidden_words gives them) or the first of its stand-in
@@ -33,6 +36,6 @@ std::vector<StandIn> read_stand_ins(std::string_view text, const std::vector<std
 // holds "eclipse"). Empty when nothing does. The result reads "the word
 // \"lunar\"" or "the stand-in \"our home galaxy\"".
 std::string give_away(std::string_view text, std::string_view subject_name,
-                      const std::vector<StandIn>& stand_ins);
+                      const std::vector<StandIn>& stand_ins, const Language& language = english());
 
 } // namespace cosmo::content_check

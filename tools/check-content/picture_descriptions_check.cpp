@@ -1,6 +1,7 @@
 #include "picture_descriptions_check.h"
 
 #include "content/picture_descriptions.h"
+#include "latin_text.h"
 #include "platform/seqfile.h"
 
 #include <optional>
@@ -10,21 +11,23 @@ namespace cosmo::content_check {
 namespace {
 
 bool is_letter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return is_text_letter(c);
 }
 
 std::string lower(std::string_view s) {
     std::string out(s);
     for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        c = lower_letter(c);
     return out;
 }
 
 } // namespace
 
-std::vector<std::string> names_to_avoid(std::string_view subject_name) {
+std::vector<std::string> names_to_avoid(std::string_view subject_name, const Language& language) {
     std::string name = lower(subject_name);
-    if (name.starts_with("the ")) name.erase(0, 4);
+    const std::size_t blank = name.find(' ');
+    if (blank != std::string::npos && language.articles.contains(name.substr(0, blank)))
+        name.erase(0, blank + 1);
     std::vector<std::string> out {name};
     const bool one_word = name.find(' ') == std::string::npos;
     if (one_word && name.size() > 3 && name.back() == 's' && !name.ends_with("us"))
@@ -49,7 +52,8 @@ bool names(std::string_view text, std::string_view name) {
     return false;
 }
 
-std::vector<Fault> check_picture_descriptions(const std::filesystem::path& folder) {
+std::vector<Fault> check_picture_descriptions(const std::filesystem::path& folder,
+                                              const Language& language) {
     std::vector<Fault> faults;
     const std::string file = picture_descriptions_file;
     auto fault = [&](int line, std::string message) {
@@ -60,7 +64,8 @@ std::vector<Fault> check_picture_descriptions(const std::filesystem::path& folde
         fault(0, "the picture descriptions are missing");
         return faults;
     }
-    const PictureDescriptions read = read_picture_descriptions(*text);
+    const PictureDescriptions read =
+        read_picture_descriptions(language.ascii_only ? *text : utf8_to_windows_1252(*text));
     for (int line : read.bad_lines)
         fault(line, "not a record of a subject number from 1 to 60 and its description in "
                     "double quotes");
@@ -73,14 +78,14 @@ std::vector<Fault> check_picture_descriptions(const std::filesystem::path& folde
                 fault(line, "there is no subject " + std::to_string(n) + " to describe");
             continue;
         }
-        const std::string own = subject_order[static_cast<std::size_t>(n - 1)];
+        const std::string own = language.subjects[static_cast<std::size_t>(n - 1)];
         if (description.empty()) {
             fault(0, own + " (subject " + std::to_string(n) + ") has no picture description");
             continue;
         }
         for (int other = 1; other <= subjects; ++other) {
-            const std::string other_name = subject_order[static_cast<std::size_t>(other - 1)];
-            for (const std::string& avoid : names_to_avoid(other_name)) {
+            const std::string other_name = language.subjects[static_cast<std::size_t>(other - 1)];
+            for (const std::string& avoid : names_to_avoid(other_name, language)) {
                 if (!names(description, avoid)) continue;
                 fault(line, "the description of " + own + "'s picture names " +
                                 (other == n ? std::string {"its own subject"} : other_name) +

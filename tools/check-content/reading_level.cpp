@@ -1,13 +1,14 @@
 #include "reading_level.h"
 
 #include "content/essay.h"
+#include "latin_text.h"
 
 namespace cosmo::content_check {
 
 namespace {
 
 bool is_letter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return is_text_letter(c);
 }
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
@@ -43,7 +44,8 @@ std::vector<std::string_view> graded_sentences(std::string_view text) {
     while (i < text.size()) {
         if (text[i] == '.' || text[i] == '!' || text[i] == '?') {
             std::size_t end = i + 1;
-            while (end < text.size() && (text[end] == '"' || text[end] == '\'' || text[end] == ')'))
+            while (end < text.size() && (text[end] == '"' || text[end] == '\'' ||
+                                         text[end] == ')' || text[end] == '\xBB'))
                 ++end;
             if (end < text.size() && is_blank(text[end])) {
                 pieces.push_back(text.substr(start, end - start));
@@ -61,7 +63,59 @@ std::vector<std::string_view> graded_sentences(std::string_view text) {
     return pieces;
 }
 
+// A vowel's kind in Spanish: strong (a, e, o and every accented vowel),
+// weak (i, u, ü), or none.
+enum class Vowel { none, strong, weak };
+
+Vowel spanish_vowel(std::string_view w, std::size_t i) {
+    switch (static_cast<unsigned char>(w[i])) {
+    case 'a':
+    case 'e':
+    case 'o':
+    case 0xE1: // á
+    case 0xE9: // é
+    case 0xF3: // ó
+    case 0xED: // í: the accent breaks the diphthong
+    case 0xFA: // ú
+        return Vowel::strong;
+    case 'i':
+    case 0xFC: // ü
+        return Vowel::weak;
+    case 'u': {
+        // Silent in "que", "qui", "gue", "gui".
+        const bool after_q_or_g = i > 0 && (w[i - 1] == 'q' || w[i - 1] == 'g');
+        const bool before_e_or_i =
+            i + 1 < w.size() &&
+            (w[i + 1] == 'e' || w[i + 1] == 'i' || static_cast<unsigned char>(w[i + 1]) == 0xE9 ||
+             static_cast<unsigned char>(w[i + 1]) == 0xED);
+        return after_q_or_g && before_e_or_i ? Vowel::none : Vowel::weak;
+    }
+    case 'y':
+        return i + 1 == w.size() && i > 0 ? Vowel::weak : Vowel::none;
+    default:
+        return Vowel::none;
+    }
+}
+
 } // namespace
+
+int spanish_syllables(std::string_view word) {
+    std::string w;
+    for (char c : word)
+        w += lower_letter(c);
+    if (w == "y") return 1;
+    int count = 0;
+    Vowel previous = Vowel::none;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const Vowel v = spanish_vowel(w, i);
+        // Two strong vowels side by side are a hiatus; a weak one joins.
+        if (v != Vowel::none &&
+            (previous == Vowel::none || (v == Vowel::strong && previous == Vowel::strong)))
+            ++count;
+        previous = v;
+    }
+    return count < 1 ? 1 : count;
+}
 
 int syllables(std::string_view word) {
     std::string w(word);
@@ -91,25 +145,53 @@ std::vector<std::string> graded_words(std::string_view text) {
     return words;
 }
 
-double flesch_kincaid_grade(std::string_view text, int* word_total, int* sentence_total) {
-    const std::vector<std::string_view> sentences = graded_sentences(text);
+namespace {
+
+struct Counts {
     int words = 0;
-    int syllable_total = 0;
+    int sentences = 0;
+    int syllables = 0;
+};
+
+Counts count_text(std::string_view text, int (*count_syllables)(std::string_view)) {
+    const std::vector<std::string_view> sentences = graded_sentences(text);
+    Counts counts;
+    counts.sentences = static_cast<int>(sentences.size());
     for (std::string_view s : sentences)
         for (const std::string& w : graded_words(s)) {
-            ++words;
-            if (has_letter(w)) syllable_total += syllables(w);
+            ++counts.words;
+            if (has_letter(w)) counts.syllables += count_syllables(w);
         }
-    if (word_total) *word_total = words;
-    if (sentence_total) *sentence_total = static_cast<int>(sentences.size());
-    if (words == 0) return 0;
-    return 0.39 * words / static_cast<double>(sentences.size()) +
-           11.8 * syllable_total / static_cast<double>(words) - 15.59;
+    return counts;
 }
 
-ReadingLevel reading_level(std::string_view file_text, const std::vector<std::string>& paragraphs) {
+} // namespace
+
+double flesch_kincaid_grade(std::string_view text, int* word_total, int* sentence_total) {
+    const Counts c = count_text(text, syllables);
+    if (word_total) *word_total = c.words;
+    if (sentence_total) *sentence_total = c.sentences;
+    if (c.words == 0) return 0;
+    return 0.39 * c.words / static_cast<double>(c.sentences) +
+           11.8 * c.syllables / static_cast<double>(c.words) - 15.59;
+}
+
+double fernandez_huerta_score(std::string_view text, int* word_total, int* sentence_total) {
+    const Counts c = count_text(text, spanish_syllables);
+    if (word_total) *word_total = c.words;
+    if (sentence_total) *sentence_total = c.sentences;
+    if (c.words == 0) return 0;
+    const double per_100 = 100.0 / c.words;
+    return 206.84 - 0.60 * c.syllables * per_100 - 1.02 * c.sentences * per_100;
+}
+
+ReadingLevel reading_level(std::string_view file_text, const std::vector<std::string>& paragraphs,
+                           ReadingFormula formula) {
     ReadingLevel level;
-    level.grade = flesch_kincaid_grade(file_text, &level.words, &level.sentences);
+    level.formula = formula;
+    level.score = formula == ReadingFormula::fernandez_huerta
+                      ? fernandez_huerta_score(file_text, &level.words, &level.sentences)
+                      : flesch_kincaid_grade(file_text, &level.words, &level.sentences);
     for (std::size_t p = 1; p < paragraphs.size(); ++p) {
         const std::vector<std::string> sentences = cut_sentences(paragraphs[p]);
         for (std::size_t s = 0; s < sentences.size(); ++s) {
