@@ -84,7 +84,7 @@ SoundPlayer& QtHost::sound() {
 
 SpeechPlayer& QtHost::speech() {
     if (!speech_) {
-        speech_ = std::make_unique<SpeechPlayer>();
+        speech_ = std::make_unique<SpeechPlayer>(speech_language_);
         // The end of a reading is an event of the game of its own, never a
         // call back into the handler that started or stopped the reading.
         speech_->on_ended = [this](std::uint64_t reading) {

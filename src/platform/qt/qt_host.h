@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +45,9 @@ class QtHost : public Host, public EventSink {
     // Starts at the original size without remembering the choice (the
     // command line's option).
     void start_at_original_size(bool on) { stage_control_.set_original_size(on); }
+    // The code of the game's language ("en", "es", ...): reading aloud uses a
+    // voice of it. Given before the first reading; "en" until then.
+    void set_speech_language(const std::string& code) { speech_language_ = code; }
     // Called once, after the first window has painted itself.
     std::function<void()> on_first_paint;
 
@@ -89,6 +93,7 @@ class QtHost : public Host, public EventSink {
     PictureCache pictures_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<SpeechPlayer> speech_;
+    std::string speech_language_ = "en";
     std::unordered_map<const Form*, FormWindow*> windows_;
     std::vector<QPointer<FormWindow>> retired_;
     // Windows of forms unloaded during the current event, kept on screen in
