@@ -54,6 +54,19 @@ bool use_language(Engine& state, const std::string& language) {
     return true;
 }
 
+// espeak-ng 1.51 (Debian 12) matches its spelling rules past the end of some
+// words ("lejos" in Spanish is one), into stack memory it never set; on a
+// thread (whose stack starts as zeros) that crashes the program now and then.
+// The stack the engine is about to use is filled with blanks first, so that
+// those reads find the blank that ends a word. 256 KiB is far more than the
+// engine's deepest call uses, and far less than a thread's stack.
+[[gnu::noinline]] void clear_stack_below() {
+    unsigned char area[256 * 1024];
+    std::memset(area, ' ', sizeof area);
+    // Keeps the filling, though nothing here reads the area afterwards.
+    asm volatile("" : : "r"(area) : "memory");
+}
+
 } // namespace
 
 EspeakVoice::EspeakVoice(std::string language) : language_ {std::move(language)} {
@@ -70,6 +83,7 @@ Pcm EspeakVoice::synthesize(const std::string& text) {
     std::lock_guard lock {state.mutex};
     if (!use_language(state, language_)) return pcm;
     std::vector<std::int16_t> samples;
+    clear_stack_below();
     const espeak_ERROR result = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
                                              espeakCHARS_UTF8, nullptr, &samples);
     if (result != EE_OK || samples.empty()) return pcm;
