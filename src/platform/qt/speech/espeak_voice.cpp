@@ -18,6 +18,8 @@ struct Engine {
     std::string language; // the voice set now
 };
 
+constexpr int volume_percent = 75;
+
 // Appends each stretch of sound the engine makes to the buffer that the
 // synthesis call passed as its user data.
 int collect_samples(short* samples, int count, espeak_EVENT* events) {
@@ -50,6 +52,10 @@ bool use_language(Engine& state, const std::string& language) {
     std::memset(&wanted, 0, sizeof wanted);
     wanted.languages = language.c_str();
     if (espeak_SetVoiceByProperties(&wanted) != EE_OK) return false;
+    // At the engine's full volume its loudest vowels reach the top of the
+    // sample range and crackle once resampled; this keeps them as far below
+    // it as flite's voice is.
+    espeak_SetParameter(espeakVOLUME, volume_percent, 0);
     state.language = language;
     return true;
 }
