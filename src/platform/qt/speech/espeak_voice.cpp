@@ -66,7 +66,7 @@ bool use_language(Engine& state, const std::string& language) {
 // The stack the engine is about to use is filled with blanks first, so that
 // those reads find the blank that ends a word. 256 KiB is far more than the
 // engine's deepest call uses, and far less than a thread's stack.
-[[gnu::noinline]] void clear_stack_below() {
+[[gnu::noinline]] void fill_stack_below_with_blanks() {
     unsigned char area[256 * 1024];
     std::memset(area, ' ', sizeof area);
     // Keeps the filling, though nothing here reads the area afterwards.
@@ -89,7 +89,7 @@ Pcm EspeakVoice::synthesize(const std::string& text) {
     std::lock_guard lock {state.mutex};
     if (!use_language(state, language_)) return pcm;
     std::vector<std::int16_t> samples;
-    clear_stack_below();
+    fill_stack_below_with_blanks();
     const espeak_ERROR result = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
                                              espeakCHARS_UTF8, nullptr, &samples);
     if (result != EE_OK || samples.empty()) return pcm;
