@@ -7,10 +7,11 @@ packages=(
     qt6-base-dev qt6-multimedia-dev
     # The translators' tools: lupdate gathers the texts, lrelease compiles each language.
     qt6-l10n-tools
-    # Reading aloud: the flite engine, the desktop's speech service's client
+    # Reading aloud: the flite engine (English), the espeak-ng engine and its
+    # voices (the other languages), the desktop's speech service's client
     # library, and for its tests a sound server with a null sink and sox to
     # measure what it recorded.
-    flite1-dev libspeechd-dev pulseaudio pulseaudio-utils sox
+    flite1-dev libespeak-ng-dev espeak-ng-data libspeechd-dev pulseaudio pulseaudio-utils sox
     fonts-liberation2 fonts-liberation fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev

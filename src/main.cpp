@@ -212,6 +212,7 @@ int main(int argc, char** argv) {
 
     cosmo::QtHost host;
     host.use_translations(*translations);
+    host.set_speech_language(translations->language());
     // The windows are scaled to fit the screen unless the player chose their
     // original size, in an earlier game or on the command line.
     host.start_at_original_size(line.original_size || cosmo::remembered_original_size());

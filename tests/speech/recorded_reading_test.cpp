@@ -1,13 +1,18 @@
 // Reading aloud heard from a real sound server: the Qt host plays into the
 // null sink of run_with_sound_server.sh, whose monitor is recorded with parec
 // and measured here and with sox. Each reading is compared with what the
-// engine makes of the same text, so "heard to its end" is exact.
+// engine makes of the same text, so "heard to its end" is exact. The game's
+// texts in Spanish are read by espeak-ng's Spanish voice; a language no
+// engine speaks leaves the speaker button disabled with its reason.
 #include "content/catalogue.h"
 #include "content/essay.h"
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/speech/espeak_voice.h"
 #include "platform/qt/speech/flite_voice.h"
+#include "platform/qt/speech_output.h"
 #include "platform/speaker_button.h"
 #include "platform/speech_pieces.h"
 
@@ -22,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -93,15 +99,22 @@ Span loud_span(const std::vector<std::int16_t>& samples, qint64 from, qint64 to)
 }
 
 // How long the engine's sound of a text is from its first to its last loud
-// sample, with the pieces played back to back.
-double engine_span_seconds(const std::string& text) {
-    FliteVoice voice;
+// sample, with the pieces played back to back: flite's for English, the
+// language's espeak-ng voice for another, given the pieces as the game gives
+// them (UTF-8). The recording is at 16 kHz whatever the engine's rate.
+double engine_span_seconds(const std::string& text, const std::string& language) {
+    FliteVoice flite;
+    EspeakVoice espeak {language};
+    const bool english = language == "en";
     std::vector<std::int16_t> all;
+    int engine_rate = rate;
     for (const std::string& piece : speech_pieces(text)) {
-        const Pcm pcm = voice.synthesize(piece);
+        const Pcm pcm =
+            english ? flite.synthesize(piece) : espeak.synthesize(to_qstring(piece).toStdString());
+        if (pcm.rate > 0) engine_rate = pcm.rate;
         all.insert(all.end(), pcm.samples.begin(), pcm.samples.end());
     }
-    return loud_span(all, 0, static_cast<qint64>(all.size())).seconds();
+    return loud_span(all, 0, static_cast<qint64>(all.size())).seconds() * rate / engine_rate;
 }
 
 // sox's measure of a stretch of the recording: its length and loudness.
@@ -133,6 +146,9 @@ void wait_ms(int ms) {
 
 class RecordedReading : public ::testing::Test {
   protected:
+    // The game's language, which the host is told before the first reading.
+    virtual std::string language() const { return "en"; }
+
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
         raw_ = folder_.filePath(QStringLiteral("monitor.raw"));
@@ -143,6 +159,7 @@ class RecordedReading : public ::testing::Test {
         while (recording_->position() == 0 && clock.elapsed() < 5000)
             wait_ms(20);
         ASSERT_GT(recording_->position(), 0) << "nothing is recorded from the monitor";
+        host_.set_speech_language(language());
         host_.attach(desktop_);
         host_.dispatch([this] { form_.show(); });
     }
@@ -174,12 +191,18 @@ class RecordedReading : public ::testing::Test {
         wait_ms(300);
         const qint64 after = recording_->position();
         const Span heard = loud_span(recording_->samples(), pressed, after);
-        const double expected = engine_span_seconds(form_.speaker.text());
+        const double expected = engine_span_seconds(form_.speaker.text(), language());
         ASSERT_GE(heard.first, 0) << what << ": nothing was heard";
         std::printf("%s: first sound %.3f s after the press, heard %.2f s of %.2f s; sox: %s\n",
                     what.c_str(), double(heard.first - pressed) / rate, heard.seconds(), expected,
                     sox_stat(raw_, heard.first, heard.last + 1).c_str());
         std::fflush(stdout);
+        // Nothing is cut off at the top of the sample range (a crackle).
+        const std::vector<std::int16_t> samples = recording_->samples();
+        const auto clipped =
+            std::count_if(samples.begin() + heard.first, samples.begin() + heard.last + 1,
+                          [](std::int16_t s) { return std::abs(s) >= 32700; });
+        EXPECT_EQ(clipped, 0) << what << ": samples at full scale";
         // Every piece is heard whole; the pauses between pieces may add a little.
         EXPECT_GE(heard.seconds(), expected - 0.05) << what << " lost its end";
         EXPECT_LE(heard.seconds(), expected * 1.05 + 1.0) << what;
@@ -196,6 +219,17 @@ class RecordedReading : public ::testing::Test {
 std::string content_path(const char* file) {
     return std::string(COSMOLARK_CONTENT_DIR) + "/" + file;
 }
+
+class SpanishReading : public RecordedReading {
+  protected:
+    std::string language() const override { return "es"; }
+};
+
+class ReadingInAnUnspokenLanguage : public RecordedReading {
+  protected:
+    // Klingon: no engine of the machine has a voice for it.
+    std::string language() const override { return "tlh"; }
+};
 
 TEST_F(RecordedReading, AClueAndALongEssayAreHeardToTheirEnd) {
     Catalogue catalogue;
@@ -253,6 +287,34 @@ TEST_F(RecordedReading, ReadStopReadQuicklyKeepsTheCaptionRight) {
         << "the second reading is playing";
     press();
     EXPECT_EQ(caption(), SpeakerButton::read_caption);
+}
+
+TEST_F(SpanishReading, AClueAndAParagraphWithAccentsAreHeardToTheirEnd) {
+    Catalogue catalogue;
+    load_category_tables(catalogue);
+    ASSERT_TRUE(load_catalogue(catalogue, content_path("es/solar4z_numb.txt")));
+    read_to_end("Spanish clue 1 of subject 1", catalogue.item_texts[1][1], 30);
+    const Essay essay = read_essay_file(content_path("es/a1.txt"));
+    ASSERT_TRUE(essay.found);
+    ASSERT_GE(essay.paragraph_count, 1);
+    read_to_end("Spanish essay 1, paragraph 1", essay.paragraphs[1], 120);
+}
+
+TEST_F(ReadingInAnUnspokenLanguage, TheButtonSaysThereIsNoVoiceAndTheGameGoesOn) {
+    set_text("Mars is the fourth planet from the Sun.");
+    const qint64 pressed = recording_->position();
+    press();
+    ASSERT_TRUE(wait_for_end(10)) << "a reading without a voice ends by itself";
+    wait_ms(300);
+    EXPECT_LT(loud_span(recording_->samples(), pressed, recording_->position()).first, 0)
+        << "nothing is heard";
+    const auto& button = *form_.speaker.button();
+    EXPECT_FALSE(button.enabled());
+    EXPECT_EQ(button.caption(), SpeakerButton::unavailable_caption);
+    EXPECT_EQ(button.tool_tip(), speech_no_voice_reason);
+    const SpeechStatus status = desktop_.speech_status();
+    EXPECT_FALSE(status.available);
+    EXPECT_EQ(status.reason, speech_no_voice_reason);
 }
 
 } // namespace

@@ -85,7 +85,7 @@ SoundPlayer& QtHost::sound() {
 
 SpeechPlayer& QtHost::speech() {
     if (!speech_) {
-        speech_ = std::make_unique<SpeechPlayer>();
+        speech_ = std::make_unique<SpeechPlayer>(speech_language_);
         // The end of a reading is an event of the game of its own, never a
         // call back into the handler that started or stopped the reading.
         speech_->on_ended = [this](std::uint64_t reading) {
@@ -291,7 +291,16 @@ std::vector<Language> QtHost::languages() const {
 bool QtHost::set_language(const std::string& code) {
     if (!translations_ || !translations_->load(code)) return code == "en" && !translations_;
     remember_language(code);
+    set_speech_language(code);
     return true;
+}
+
+void QtHost::set_speech_language(const std::string& code) {
+    if (code == speech_language_) return;
+    speech_language_ = code;
+    if (!speech_) return;
+    if (desktop_) desktop_->stop_speech();
+    speech_.reset();
 }
 
 } // namespace cosmo

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -46,6 +47,9 @@ class QtHost : public Host, public EventSink {
     void start_at_original_size(bool on) { stage_control_.set_original_size(on); }
     // The translations the game's texts are looked up in (English without).
     void use_translations(Translations& translations) { translations_ = &translations; }
+    // The code of the game's language ("en", "es", ...): reading aloud uses a
+    // voice of it. A change stops the reading and loads the new voice at the next one.
+    void set_speech_language(const std::string& code);
     // Called once, after the first window has painted itself.
     std::function<void()> on_first_paint;
 
@@ -96,6 +100,7 @@ class QtHost : public Host, public EventSink {
     PictureCache pictures_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<SpeechPlayer> speech_;
+    std::string speech_language_ = "en";
     std::unordered_map<const Form*, FormWindow*> windows_;
     std::vector<QPointer<FormWindow>> retired_;
     // Windows of forms unloaded during the current event, kept on screen in

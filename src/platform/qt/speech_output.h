@@ -27,8 +27,9 @@ class SpeechOutput {
     std::function<void(std::uint64_t reading)> on_ended;
 };
 
-// The module's one entry point: makes its SpeechOutput.
-using CreateSpeechOutput = SpeechOutput* (*)();
+// The module's one entry point: makes its SpeechOutput for texts in a
+// language given by its code ("en", "es", ...).
+using CreateSpeechOutput = SpeechOutput* (*)(const char* language);
 inline constexpr char speech_module_name[] = "cosmolark_speech";
 inline constexpr char speech_module_entry[] = "cosmolark_create_speech_output";
 
@@ -36,5 +37,7 @@ inline constexpr char speech_module_entry[] = "cosmolark_create_speech_output";
 inline constexpr char speech_no_audio_reason[] =
     "Reading aloud needs a sound output, and this computer has none.";
 inline constexpr char speech_failed_reason[] = "The speech engine of this computer does not work: ";
+inline constexpr char speech_no_voice_reason[] =
+    "This computer has no voice that can read aloud in the language of the game.";
 
 } // namespace cosmo

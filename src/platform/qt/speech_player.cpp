@@ -12,7 +12,7 @@
 
 namespace cosmo {
 
-SpeechPlayer::SpeechPlayer() = default;
+SpeechPlayer::SpeechPlayer(std::string language) : language_ {std::move(language)} {}
 
 // The module stays loaded for the rest of the process: the engine's threads
 // may still run its code while they wind down.
@@ -30,7 +30,7 @@ SpeechOutput* SpeechPlayer::output() {
         std::fprintf(stderr, "cosmolark: no speech: %s\n", qPrintable(error));
         return nullptr;
     }
-    output_.reset(create());
+    output_.reset(create(language_.c_str()));
     output_->on_ended = [this](std::uint64_t reading) {
         if (on_ended) on_ended(reading);
     };

@@ -19,7 +19,9 @@ class SpeechOutput;
 // machine that cannot speak gives its reason in status() once it has tried.
 class SpeechPlayer {
   public:
-    SpeechPlayer();
+    // language: the code of the texts' language ("en", "es", ...), given to
+    // the speech module when it is loaded.
+    explicit SpeechPlayer(std::string language = "en");
     ~SpeechPlayer();
     SpeechPlayer(const SpeechPlayer&) = delete;
     SpeechPlayer& operator=(const SpeechPlayer&) = delete;
@@ -34,6 +36,7 @@ class SpeechPlayer {
   private:
     SpeechOutput* output();
 
+    std::string language_;
     QLibrary module_;
     std::unique_ptr<SpeechOutput> output_;
     bool tried_ = false;

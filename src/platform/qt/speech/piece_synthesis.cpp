@@ -2,7 +2,8 @@
 
 namespace cosmo {
 
-PieceSynthesis::PieceSynthesis(Delivery deliver) : deliver_ {std::move(deliver)} {}
+PieceSynthesis::PieceSynthesis(Delivery deliver, std::string language)
+    : deliver_ {std::move(deliver)}, language_ {std::move(language)} {}
 
 PieceSynthesis::~PieceSynthesis() {
     {
@@ -30,16 +31,16 @@ void PieceSynthesis::cancel() {
     jobs_.clear();
 }
 
-bool PieceSynthesis::engine_loaded() const {
+VoiceProblem PieceSynthesis::voice_problem() const {
     std::lock_guard lock {mutex_};
-    return !engine_failed_;
+    return voice_problem_;
 }
 
 void PieceSynthesis::run() {
-    FliteVoice voice;
-    if (!voice.loaded()) {
+    ChosenVoice chosen = choose_voice(language_);
+    if (!chosen.voice) {
         std::lock_guard lock {mutex_};
-        engine_failed_ = true;
+        voice_problem_ = chosen.problem;
     }
     for (;;) {
         Job job;
@@ -50,8 +51,11 @@ void PieceSynthesis::run() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        Pcm sound = voice.synthesize(job.text);
-        if (sound.samples.empty()) sound = voice.synthesize(job.text);
+        Pcm sound;
+        if (chosen.voice) {
+            sound = chosen.voice->synthesize(job.text);
+            if (sound.samples.empty()) sound = chosen.voice->synthesize(job.text);
+        }
         deliver_(job.reading, job.index, std::move(sound));
     }
 }

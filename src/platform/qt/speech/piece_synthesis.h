@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/speech/flite_voice.h"
+#include "platform/qt/speech/voice_choice.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -15,15 +15,17 @@
 namespace cosmo {
 
 // Prepares the pieces of a reading one after the other on a thread of its
-// own, so that the game never waits for the engine. The engine is loaded by
-// that thread when the first reading starts. A piece the engine gives no
-// sound for is tried once more, then delivered empty (to be skipped).
+// own, so that the game never waits for the engine. The voice of the
+// reading's language is loaded by that thread when the first reading starts.
+// A piece the engine gives no sound for is tried once more, then delivered
+// empty (to be skipped); so is every piece when there is no voice at all.
 class PieceSynthesis {
   public:
     // Called on the synthesis thread with each piece in order.
     using Delivery = std::function<void(std::uint64_t reading, std::size_t index, Pcm sound)>;
 
-    explicit PieceSynthesis(Delivery deliver);
+    // language: the code of the texts' language ("en", "es", ...).
+    PieceSynthesis(Delivery deliver, std::string language);
     ~PieceSynthesis();
     PieceSynthesis(const PieceSynthesis&) = delete;
     PieceSynthesis& operator=(const PieceSynthesis&) = delete;
@@ -33,8 +35,8 @@ class PieceSynthesis {
     // Drops every queued piece; the piece being prepared is delivered under
     // its old reading, which the receiver no longer wants.
     void cancel();
-    // False once the engine has failed to load.
-    bool engine_loaded() const;
+    // Why there is no voice, once loading it has failed; none before.
+    VoiceProblem voice_problem() const;
 
   private:
     struct Job {
@@ -45,11 +47,12 @@ class PieceSynthesis {
     void run();
 
     Delivery deliver_;
+    std::string language_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;
     bool quit_ = false;
-    bool engine_failed_ = false;
+    VoiceProblem voice_problem_ = VoiceProblem::none;
     std::thread thread_;
 };
 

@@ -37,7 +37,7 @@ bool service_socket_exists() {
 
 } // namespace
 
-std::unique_ptr<SpeechdOutput> SpeechdOutput::connect_if_running() {
+std::unique_ptr<SpeechdOutput> SpeechdOutput::connect_if_running(const std::string& language) {
     if (!service_socket_exists()) return nullptr;
     char* error = nullptr;
     // No autospawn: the service is used where the desktop runs it.
@@ -62,8 +62,9 @@ std::unique_ptr<SpeechdOutput> SpeechdOutput::connect_if_running() {
             Qt::QueuedConnection);
     };
     spd_set_notification_on(connection, SPD_END);
-    // The texts are English; the voice and speed stay the player's.
-    spd_set_language(connection, "en");
+    // The service picks its voice for the game's language; the speed and
+    // the kind of voice stay the player's.
+    spd_set_language(connection, language.c_str());
     return output;
 }
 

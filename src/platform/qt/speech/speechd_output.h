@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <memory>
+#include <string>
 
 #include <speech-dispatcher/libspeechd.h>
 
@@ -17,8 +18,8 @@ namespace cosmo {
 class SpeechdOutput : public QObject, public SpeechOutput {
   public:
     // The service's output when it runs on this desktop, else nullptr: the
-    // game never starts the service itself.
-    static std::unique_ptr<SpeechdOutput> connect_if_running();
+    // game never starts the service itself. language: the texts' language.
+    static std::unique_ptr<SpeechdOutput> connect_if_running(const std::string& language);
     ~SpeechdOutput() override;
 
     QString unavailable_reason() override { return {}; }

@@ -19,16 +19,17 @@ constexpr double buffer_seconds = 0.1;
 
 } // namespace
 
-VoiceOutput::VoiceOutput()
+VoiceOutput::VoiceOutput(const std::string& language)
     : synthesis_ {[this](std::uint64_t reading, std::size_t index, Pcm sound) {
-          // Prepared on the synthesis thread, played on the game's.
-          QMetaObject::invokeMethod(
-              this,
-              [this, reading, index, sound = std::move(sound)] {
-                  piece_ready(reading, index, sound);
-              },
-              Qt::QueuedConnection);
-      }} {}
+                      // Prepared on the synthesis thread, played on the game's.
+                      QMetaObject::invokeMethod(
+                          this,
+                          [this, reading, index, sound = std::move(sound)] {
+                              piece_ready(reading, index, sound);
+                          },
+                          Qt::QueuedConnection);
+                  },
+                  language} {}
 
 VoiceOutput::~VoiceOutput() {
     stop();
@@ -36,9 +37,15 @@ VoiceOutput::~VoiceOutput() {
 
 QString VoiceOutput::unavailable_reason() {
     if (QMediaDevices::audioOutputs().isEmpty()) return QString::fromLatin1(speech_no_audio_reason);
-    if (!synthesis_.engine_loaded())
+    switch (synthesis_.voice_problem()) {
+    case VoiceProblem::none:
+        return {};
+    case VoiceProblem::engine_failed:
         return QString::fromLatin1(speech_failed_reason) +
                QStringLiteral("its voice could not be loaded.");
+    case VoiceProblem::language_not_spoken:
+        return QString::fromLatin1(speech_no_voice_reason);
+    }
     return {};
 }
 

@@ -6,18 +6,22 @@
 #include <QAudio>
 #include <QObject>
 
+#include <string>
+
 class QAudioSink;
 
 namespace cosmo {
 
 class PieceStream;
 
-// Reading aloud with the engine the game depends on: flite prepares the
+// Reading aloud with the engines the game depends on: the voice of the
+// game's language (flite for English, espeak-ng for the others) prepares the
 // pieces on a thread of its own, and Qt Multimedia plays them one after the
 // other through one audio stream per reading, as it plays the cues.
 class VoiceOutput : public QObject, public SpeechOutput {
   public:
-    VoiceOutput();
+    // language: the code of the texts' language ("en", "es", ...).
+    explicit VoiceOutput(const std::string& language);
     ~VoiceOutput() override;
 
     QString unavailable_reason() override;
