@@ -1,6 +1,7 @@
 // The language a run speaks, the filling of translated patterns, and where a
 // language's content files are read from.
 #include "platform/content_files.h"
+#include "platform/text_encoding.h"
 #include "platform/translation.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,23 @@ TEST(Fill, PutsValuesWhereThePatternWantsThem) {
         if (v.size() == 2) got = fill(c.pattern, {v[0], v[1]});
         EXPECT_EQ(got, c.expected) << c.pattern;
     }
+}
+
+TEST(Fill, ContentNamesInATranslatedPatternComeOutInOneEncoding) {
+    const std::string jupiter_cp1252 = "J\xFApiter";       // as the Spanish catalogue holds it
+    const std::string score_utf8 = "Puntuaci\xC3\xB3n %1"; // as a translation gives it
+    EXPECT_EQ(fill("%1. " + score_utf8, {jupiter_cp1252, "10"}),
+              "J\xC3\xBApiter. Puntuaci\xC3\xB3n 10");
+    // English patterns keep a Windows-1252 name as it is.
+    EXPECT_EQ(fill("Goodbye, %1!!!", {"Jos\xE9"}), "Goodbye, Jos\xE9!!!");
+}
+
+TEST(UpperCaseLetters, AccentedNamesInEitherEncoding) {
+    EXPECT_EQ(upper_case_letters("J\xFApiter"), "J\xDAPITER");
+    EXPECT_EQ(upper_case_letters("Plut\xC3\xB3n"), "PLUT\xC3\x93N");
+    EXPECT_EQ(upper_case_letters("Nebulosa de Ori\xF3n"), "NEBULOSA DE ORI\xD3N");
+    EXPECT_EQ(upper_case_letters("2 \xF7 1"), "2 \xF7 1"); // the division sign is no letter
+    EXPECT_EQ(upper_case_letters("The Milky Way"), "THE MILKY WAY");
 }
 
 TEST(ChooseLanguage, CommandLineThenChoiceThenDesktop) {

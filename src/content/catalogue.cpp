@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "platform/seqfile.h"
+#include "platform/text_encoding.h"
 
 #include <algorithm>
 
@@ -59,13 +60,6 @@ int digit_value(std::string_view s, std::size_t i) {
 int two_digit_number(std::string_view s, std::size_t at) {
     if (at < s.size() && s[at] == '0') return digit_value(s, at + 1);
     return 10 * digit_value(s, at) + digit_value(s, at + 1);
-}
-
-std::string upper_case(std::string_view s) {
-    std::string out(s);
-    for (char& ch : out)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return out;
 }
 
 // Counts lines as fields are read, so that tools can name the line of a fault.
@@ -139,7 +133,7 @@ void load_catalogue_text(Catalogue& catalogue, std::string_view text, CatalogueL
         if (s.back() == '$') {
             ++subject;
             make_room_for_subject(catalogue, subject);
-            catalogue.subject_names[subject] = upper_case(s.substr(0, s.size() - 1));
+            catalogue.subject_names[subject] = upper_case_letters(s.substr(0, s.size() - 1));
             catalogue.subject_item_count[subject] = 0;
             if (lines) {
                 if (lines->subject_line.size() <= static_cast<std::size_t>(subject))

@@ -1,10 +1,46 @@
 #include "platform/translation.h"
 
+#include "platform/text_encoding.h"
+
 #include <algorithm>
 
 namespace cosmo {
 
+namespace {
+
+bool is_ascii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+} // namespace
+
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    // A translated pattern is UTF-8 while the content's names are Windows-1252
+    // bytes: when the two meet, the whole text becomes UTF-8 so that it shows
+    // in one encoding.
+    bool utf8 = false;
+    bool cp1252 = false;
+    auto look_at = [&utf8, &cp1252](std::string_view piece) {
+        if (is_ascii(piece)) return;
+        (is_utf8_text(piece) ? utf8 : cp1252) = true;
+    };
+    look_at(pattern);
+    for (std::string_view v : values)
+        look_at(v);
+    if (utf8 && cp1252) {
+        std::vector<std::string> unified;
+        for (std::string_view v : values)
+            unified.push_back(as_utf8(v));
+        const std::string unified_pattern = as_utf8(pattern);
+        std::vector<std::string_view> views(unified.begin(), unified.end());
+        return fill_values(unified_pattern, views);
+    }
+    const std::vector<std::string_view> views(values.begin(), values.end());
+    return fill_values(pattern, views);
+}
+
+std::string fill_values(std::string_view pattern, const std::vector<std::string_view>& values) {
     std::string out;
     out.reserve(pattern.size() + 16);
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -12,7 +48,7 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
         if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
             const auto at = static_cast<std::size_t>(pattern[i + 1] - '1');
             if (at < values.size()) {
-                out += *(values.begin() + at);
+                out += values[at];
                 ++i;
                 continue;
             }

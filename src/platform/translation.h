@@ -25,7 +25,11 @@ constexpr const char* text_noop(const char* context, const char* source) {
 // Puts values in a translated pattern: %1 takes the first, %2 the second, and
 // so on up to %9, in whatever order the language wants them. A "%" before
 // anything else stays as it is.
+// Content text (Windows-1252) put in a translated pattern (UTF-8) comes out as
+// UTF-8 as a whole.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+// The same with the values as they are, in one encoding already.
+std::string fill_values(std::string_view pattern, const std::vector<std::string_view>& values);
 
 // A language the game is shipped in: its code ("en", "es") and its own name
 // ("English", "Español").

@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 #include "platform/display_menu.h"
 #include "platform/form.h"
+#include "session/language_menu.h"
 #include "session/navigation.h"
 #include "session/session.h"
 
@@ -96,6 +97,7 @@ void GameMenus::build(std::function<void()> reset_game) {
     // Reading aloud has a switch of its own, after the other settings.
     speech_menu_ = &form_.add_menu("read_aloud_menu", -1, "Read Aloud", &settings);
     speech_menu_->on_click = [this] { switch_speech(); };
+    add_language_entries(session_, form_, settings, reset_game_);
 
     MenuItem& help = form_.add_menu(summary ? "Help_menu" : "help_m", -1, title("Help"));
     form_.add_menu("instructions_menu", -1, "Game Instructions", &help).on_click = [this] {

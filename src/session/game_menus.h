@@ -13,8 +13,8 @@ class MenuItem;
 enum class MenuStyle { window_a, window_b, iq_test, score_summary };
 
 // The menu bar shared by the activity windows and the score summary: Level,
-// Subject, Settings > Sound, Help, Exit. A window keeps one as a member,
-// builds it in its build() and sets its check marks in its load step.
+// Subject, Settings (Sound, the display, Read Aloud, Language), Help, Exit. A window keeps one as a
+// member, builds it in its build() and sets its check marks in its load step.
 class GameMenus {
   public:
     GameMenus(Session& session, Form& form, MenuStyle style);
