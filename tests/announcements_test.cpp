@@ -4,7 +4,7 @@
 #include "window_a_fixture.h"
 #include "window_b_fixture.h"
 
-#include "matching/card_text.h"
+#include "content/card_text.h"
 #include "platform/desktop.h"
 #include "platform/headless/headless_host.h"
 

@@ -41,7 +41,8 @@ std::vector<SixDeal> play_game(int area, int game_type, std::uint64_t seed) {
     start_new_deal(cursor, used);
     std::vector<SixDeal> rounds;
     for (int round = 1; round <= 20 && cursor.last_round != 1; ++round)
-        rounds.push_back(deal_six_round(cursor, used, catalogue(), area, game_type,
+        rounds.push_back(deal_six_round(cursor, used, catalogue(), area,
+                                        static_cast<GameType>(game_type),
                                         [&random](int n) { return random.draw(n); }));
     EXPECT_EQ(cursor.last_round, 1);
     EXPECT_EQ(std::count(used.begin(), used.end(), 1), 0); // cleared for the next game
@@ -142,7 +143,7 @@ TEST(WindowADeal, DamagedCatalogueEndsTheGameWithoutHanging) {
     start_new_deal(cursor, used);
     Random random {3};
     for (int area : {0, 1}) {
-        const SixDeal deal = deal_six_round(cursor, used, empty, area, 5,
+        const SixDeal deal = deal_six_round(cursor, used, empty, area, GameType::clue_pairs,
                                             [&random](int n) { return random.draw(n); });
         EXPECT_EQ(cursor.last_round, 1);
         EXPECT_EQ(deal.round_subject[1], 0);
@@ -170,7 +171,9 @@ TEST(WindowARules, TimeBonusByGameType) {
                                             {1, -3, 0, 20}, // past midnight
                                             {3, 1, 0, 0}}) {
         SCOPED_TRACE(c.game_type * 1000 + c.elapsed);
-        EXPECT_EQ(time_bonus(window_a_time_rule(c.game_type), c.elapsed, c.wrong), c.bonus);
+        EXPECT_EQ(
+            time_bonus(window_a_time_rule(static_cast<GameType>(c.game_type)), c.elapsed, c.wrong),
+            c.bonus);
     }
 }
 

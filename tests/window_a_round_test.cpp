@@ -19,7 +19,7 @@ TEST(WindowARound, LoadStepShowsTheFirstRound) {
     WindowA w {4, 0};
     EXPECT_TRUE(w.win().visible());
     EXPECT_EQ(w.win().caption(), " Cosmolark           Level 4          All Universe (Everything)");
-    EXPECT_EQ(w.app.state.game_type, 1);
+    EXPECT_EQ(w.app.state.game_type, GameType::clue_to_named_picture);
     EXPECT_EQ(w.caption("Problem_number_label"), "Round 1 of 7");
     EXPECT_EQ(w.caption("game_level_label"), "Level 4");
     EXPECT_EQ(w.caption("total_game_score_label"), "Total Score 0");
@@ -96,7 +96,7 @@ TEST(WindowARound, LevelFourGalaxyGamePerfectRoundToTheSummary) {
 
 TEST(WindowARound, LevelSevenGameWithWrongTriesToTheSummary) {
     WindowA w {7, 4, 3};
-    EXPECT_EQ(w.app.state.game_type, 5);
+    EXPECT_EQ(w.app.state.game_type, GameType::clue_pairs);
     EXPECT_EQ(w.caption("instruction_label"), "Match the pair of clues that describe each object.");
     w.advance(300);
     // Both cards of every pair are clues, two different ones.

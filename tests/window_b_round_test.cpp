@@ -23,7 +23,7 @@ TEST(WindowBRound, LoadStepShowsTheFirstRound) {
     EXPECT_EQ(w.win().caption(), " Cosmolark           Level 1          Galaxies, Nebulae, etc.");
     EXPECT_EQ(w.win().picture(), "galaxy4.bmp");
     EXPECT_EQ(w.app.state.round_number, 1);
-    EXPECT_EQ(w.app.state.game_type, 3);
+    EXPECT_EQ(w.app.state.game_type, GameType::picture_to_name);
     EXPECT_EQ(w.app.state.subject_area_title, "Galaxies, Nebulae, etc.");
     EXPECT_EQ(caption(w.label("Problem_number_label")), "Round 1 of 2");
     EXPECT_EQ(caption(w.label("game_level_label")), "Level 1");

@@ -1,7 +1,7 @@
 #include "app/app.h"
 
+#include "content/card_text.h"
 #include "iq_test/solar_iq.h"
-#include "matching/card_text.h"
 #include "platform/desktop.h"
 #include "players/name_form.h"
 #include "players/show_scores_form.h"

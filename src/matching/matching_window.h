@@ -1,8 +1,8 @@
 #pragma once
 
+#include "levels/game_tables.h"
 #include "matching/bonus_question.h"
 #include "matching/deal_draws.h"
-#include "matching/game_tables.h"
 #include "matching/matching_controls.h"
 #include "matching/round_scoring.h"
 #include "matching/round_stages.h"
@@ -29,10 +29,10 @@ struct MatchingRules {
     int height_twips;
     int card_places; // clickable card places of the board
     PointScheme points;
-    TimeBonusRule (*time_rule)(int game_type);
+    TimeBonusRule (*time_rule)(GameType game_type);
     int (*rounds_in_area)(int subject_area);
-    bool (*serves_level)(int level);
-    int first_level; // played when the player record names a level not served here
+    bool (*serves_level)(Level level);
+    Level first_level; // played when the player record names a level not served here
 };
 
 class MatchingWindow : public AppForm {

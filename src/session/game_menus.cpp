@@ -116,7 +116,7 @@ void GameMenus::set_check_marks() {
     const ProgramState& s = session_.state;
     for (int j = 0; j < 9; ++j)
         if (level_menu_[static_cast<unsigned>(j)])
-            level_menu_[static_cast<unsigned>(j)]->set_checked(j == s.current_level + 1);
+            level_menu_[static_cast<unsigned>(j)]->set_checked(j == s.current_level.number() + 1);
     for (int j = 0; j < 6; ++j)
         if (subject_menu_[static_cast<unsigned>(j)])
             subject_menu_[static_cast<unsigned>(j)]->set_checked(j == s.current_subject);
@@ -127,7 +127,8 @@ void GameMenus::set_check_marks() {
 
 void GameMenus::choose_level(int index) {
     ProgramState& s = session_.state;
-    s.current_level = index - 1;
+    // The menu lists the levels in the player file's order, the IQ test first.
+    s.current_level = Level(index - 1);
     if (reset_game_) reset_game_();
     hand_over_to_level_window(session_, form_);
 }
@@ -154,7 +155,7 @@ void GameMenus::switch_speech() {
 }
 
 void GameMenus::open_help(int topic) {
-    if (style_ != MenuStyle::score_summary) session_.state.leaving_by_program = -1;
+    if (style_ != MenuStyle::score_summary) session_.state.leaving_by_program = true;
     session_.window(WindowName::definitions).unload();
     session_.state.help_topic = topic;
     session_.window(WindowName::definitions).show();
@@ -187,7 +188,7 @@ void GameMenus::show_about() {
 void GameMenus::exit_game() {
     if (!ask_quit(session_)) return;
     if (style_ != MenuStyle::score_summary) {
-        session_.state.leaving_by_program = -1;
+        session_.state.leaving_by_program = true;
         form_.unload();
     }
     show_good_bye(session_);

@@ -1,13 +1,13 @@
 #include "solarez/solarez.h"
 
 #include "content/catalogue.h"
+#include "levels/game_tables.h"
 #include "matching/game_end.h"
-#include "matching/game_tables.h"
-#include "matching/praise_cue.h"
 #include "matching/round_scoring.h"
 #include "matching/round_stages.h"
 #include "platform/desktop.h"
 #include "session/navigation.h"
+#include "session/praise_cue.h"
 #include "session/session.h"
 #include "session/sound_cues.h"
 
@@ -20,7 +20,7 @@ namespace {
 // Window B in twips; seven card places (the seventh serves the bonus
 // question); level 1 for a level it does not serve.
 const MatchingRules solarez_rules {
-    11820, 8415, 7, three_pair_points, window_b_time_rule, rounds_in_area, is_window_b_level, 1};
+    11820, 8415, 7, three_pair_points, window_b_time_rule, rounds_in_area, is_solarez_level, 1};
 
 } // namespace
 

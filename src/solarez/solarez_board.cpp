@@ -2,7 +2,7 @@
 // named with the three name buttons. The cards carry their own state: the
 // frame round each card shows whether it is idle, picked, right or wrong, and
 // its mouse pointer whether it still reacts.
-#include "matching/card_text.h"
+#include "content/card_text.h"
 #include "solarez/solarez.h"
 
 #include "matching/round_stages.h"
@@ -70,7 +70,7 @@ void Solarez::fill_cards() {
         frame->set_border_style(BorderStyle::none);
     }
     const Catalogue& cat = state().catalogue;
-    const int level = state().current_level;
+    const int level = state().current_level.number();
     const RoundDeal& deal = round_.deal;
     for (unsigned k = 1; k <= 3; ++k) {
         const int s = deal.round_subject[k];

@@ -4,8 +4,8 @@
 // clearing of judged pairs; Timer2 (200 ms) the time bonus and the start of
 // the review.
 #include "matching/bonus_question.h"
-#include "matching/praise_cue.h"
 #include "matching/round_scoring.h"
+#include "session/praise_cue.h"
 #include "solarez/solarez.h"
 
 #include "matching/round_stages.h"

@@ -1,9 +1,9 @@
 #include "solartz/solartz.h"
 
+#include "content/card_text.h"
 #include "content/catalogue.h"
-#include "matching/card_text.h"
+#include "levels/game_tables.h"
 #include "matching/game_end.h"
-#include "matching/game_tables.h"
 #include "matching/round_stages.h"
 #include "platform/desktop.h"
 #include "session/navigation.h"

@@ -1,6 +1,6 @@
 #include "study/solarez_study.h"
 
-#include "matching/game_tables.h"
+#include "levels/game_tables.h"
 #include "platform/desktop.h"
 #include "session/navigation.h"
 #include "session/session.h"
@@ -36,7 +36,7 @@ void SolarezStudy::on_load() {
     // A damaged player record may name an area that does not exist.
     if (s.current_subject < 0 || s.current_subject > 5) s.current_subject = 0;
 
-    s.leaving_by_program = 0;
+    s.leaving_by_program = false;
     s.subject_area_title = subject_area_title(s.current_subject);
     menus_.set_check_marks();
     set_caption(study_window_caption(s.subject_area_title));
@@ -78,7 +78,7 @@ void SolarezStudy::play_again_click() {
     CommandButton& button = *c_.play_again_command;
     if (button.caption() == "Go Through Review Again") start_over_in_area();
     button.set_caption("");
-    state().leaving_by_program = -1;
+    state().leaving_by_program = true;
     unload();
     load();
     // The keyboard stays on the button, so that Enter pages on through the area.
@@ -89,12 +89,12 @@ void SolarezStudy::play_again_click() {
 void SolarezStudy::play_first_level_click() {
     start_over_in_area();
     c_.play_again_command->set_caption("");
-    state().current_level = 1;
+    state().current_level = Level(1);
     hand_over_to_level_window(session(), *this);
 }
 
 void SolarezStudy::on_escape() {
-    state().leaving_by_program = -1;
+    state().leaving_by_program = true;
     unload();
     Form& menu = session().window(WindowName::welcome);
     menu.load();
