@@ -25,9 +25,9 @@ std::array<std::string, 9> level_captions(MenuStyle style) {
                                   "Level 6 - Match 3 clues to 3 different clues, then select name",
                                   "Level 7- Match 6 clues to 6 different clues, then select name"};
     switch (style) {
-    case MenuStyle::window_a:
+    case MenuStyle::solartz:
         break;
-    case MenuStyle::window_b:
+    case MenuStyle::solarez:
         c[0] = "IQ Test - Answer 20 Questions";
         c[6] = "Level 5 - Match 6 pictures with names to clues";
         break;
@@ -61,7 +61,7 @@ GameMenus::GameMenus(Session& session, Form& form, MenuStyle style)
 void GameMenus::build(std::function<void()> reset_game) {
     reset_game_ = std::move(reset_game);
     const bool summary = style_ == MenuStyle::score_summary;
-    const bool blank_titles = style_ == MenuStyle::window_b;
+    const bool blank_titles = style_ == MenuStyle::solarez;
     auto title = [&](const char* text) { return std::string {text} + (blank_titles ? " " : ""); };
 
     MenuItem& level_m = form_.add_menu("level_m", -1, title("Level"));

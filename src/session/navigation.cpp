@@ -13,11 +13,11 @@ Form& window_for_level(Session& session, Level level) {
     case LevelWindow::solarez_study:
         return session.window(WindowName::study);
     case LevelWindow::solartz:
-        return session.window(WindowName::window_a);
+        return session.window(WindowName::solartz);
     case LevelWindow::solarez:
         break;
     }
-    return session.window(WindowName::window_b);
+    return session.window(WindowName::solarez);
 }
 
 void start_new_game(Session& session) {

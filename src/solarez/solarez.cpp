@@ -25,7 +25,7 @@ const MatchingRules solarez_rules {
 } // namespace
 
 Solarez::Solarez(Session& session)
-    : MatchingWindowOf(session, "solarez", MenuStyle::window_b, solarez_rules,
+    : MatchingWindowOf(session, "solarez", MenuStyle::solarez, solarez_rules,
                        build_solarez_controls) {}
 
 // The load step: builds the round from the program-wide variables and the

@@ -35,7 +35,7 @@ const MatchingRules solartz_rules {11700,
 } // namespace
 
 Solartz::Solartz(Session& session)
-    : MatchingWindowOf(session, "solartz", MenuStyle::window_a, solartz_rules,
+    : MatchingWindowOf(session, "solartz", MenuStyle::solartz, solartz_rules,
                        build_solartz_controls) {}
 
 // The load step: builds the round from the program-wide variables and the

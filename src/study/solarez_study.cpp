@@ -11,7 +11,7 @@
 namespace cosmo {
 
 SolarezStudy::SolarezStudy(Session& session)
-    : AppForm(session, "solarez_study"), menus_ {session, *this, MenuStyle::window_b} {}
+    : AppForm(session, "solarez_study"), menus_ {session, *this, MenuStyle::solarez} {}
 
 void SolarezStudy::build() {
     set_design_size(study_width_twips, study_height_twips);

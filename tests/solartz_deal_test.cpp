@@ -1,4 +1,4 @@
-// Window A's deal: six subjects a round, every subject of the area once
+// Solartz's deal: six subjects a round, every subject of the area once
 // before the game ends, twelve distinct places and the clues of each pair.
 #include "content/catalogue.h"
 #include "platform/random.h"
@@ -49,7 +49,7 @@ std::vector<SixDeal> play_game(int area, int game_type, std::uint64_t seed) {
     return rounds;
 }
 
-TEST(WindowADeal, EveryAreaShowsAllItsSubjectsInTheAnnouncedRounds) {
+TEST(SolartzDeal, EveryAreaShowsAllItsSubjectsInTheAnnouncedRounds) {
     for (int area = 0; area <= 5; ++area) {
         for (std::uint64_t seed : {1u, 7u, 99u}) {
             SCOPED_TRACE(area * 1000 + static_cast<int>(seed));
@@ -74,7 +74,7 @@ TEST(WindowADeal, EveryAreaShowsAllItsSubjectsInTheAnnouncedRounds) {
     }
 }
 
-TEST(WindowADeal, AllUniverseDealsTheCategoriesInOrder) {
+TEST(SolartzDeal, AllUniverseDealsTheCategoriesInOrder) {
     const auto rounds = play_game(0, 1, 5);
     ASSERT_EQ(rounds.size(), 7u);
     // Round 1: six of the nine planets; round 2: the other three, then three of category 2.
@@ -99,7 +99,7 @@ TEST(WindowADeal, AllUniverseDealsTheCategoriesInOrder) {
         EXPECT_LT(categories[static_cast<unsigned>(m)], 5) << m;
 }
 
-TEST(WindowADeal, NinePlanetsSecondRoundRepeatsThreeOfTheFirst) {
+TEST(SolartzDeal, NinePlanetsSecondRoundRepeatsThreeOfTheFirst) {
     const auto rounds = play_game(1, 1, 11);
     ASSERT_EQ(rounds.size(), 2u);
     const auto first = subjects_of(rounds[0]);
@@ -110,7 +110,7 @@ TEST(WindowADeal, NinePlanetsSecondRoundRepeatsThreeOfTheFirst) {
         EXPECT_EQ(std::count(first.begin(), first.end(), second[static_cast<unsigned>(m)]), 1);
 }
 
-TEST(WindowADeal, PlacesAreAPermutationAndClueCardsPairUp) {
+TEST(SolartzDeal, PlacesAreAPermutationAndClueCardsPairUp) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         const SixDeal deal = play_game(4, 5, seed).front();
         std::set<int> places;
@@ -136,7 +136,7 @@ TEST(WindowADeal, PlacesAreAPermutationAndClueCardsPairUp) {
     }
 }
 
-TEST(WindowADeal, DamagedCatalogueEndsTheGameWithoutHanging) {
+TEST(SolartzDeal, DamagedCatalogueEndsTheGameWithoutHanging) {
     Catalogue empty;
     DealCursor cursor;
     std::array<int, 61> used {};
@@ -150,7 +150,7 @@ TEST(WindowADeal, DamagedCatalogueEndsTheGameWithoutHanging) {
     }
 }
 
-TEST(WindowARules, TimeBonusByGameType) {
+TEST(SolartzRules, TimeBonusByGameType) {
     struct Case {
         int game_type;
         double elapsed;
@@ -177,7 +177,7 @@ TEST(WindowARules, TimeBonusByGameType) {
     }
 }
 
-TEST(WindowARules, SixteenPointPairsAndThePerfectRound) {
+TEST(SolartzRules, SixteenPointPairsAndThePerfectRound) {
     int round = 0;
     int total = 0;
     for (int pair = 1; pair <= 5; ++pair)
