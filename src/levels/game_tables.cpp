@@ -13,18 +13,12 @@ bool is_solarez_level(Level level) {
 }
 
 std::string instruction_caption(GameType game_type) {
-    switch (game_type) {
-    case GameType::clue_to_named_picture:
-    case GameType::clue_to_picture:
-        return "Match the clue to the picture using the mouse.";
-    case GameType::picture_to_name:
+    if (game_type == GameType::none) return "";
+    if (game_type == GameType::picture_to_name)
         return "Match the picture to its name using the mouse.";
-    case GameType::clue_pairs:
+    if (game_type == GameType::clue_pairs)
         return "Match the pair of clues that describe each object.";
-    case GameType::none:
-        break;
-    }
-    return "";
+    return "Match the clue to the picture using the mouse.";
 }
 
 std::string subject_area_title(int subject_area) {
