@@ -4,7 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/headless/headless_host.h"
 #include "platform/seqfile.h"
-#include "players/player_file.h"
+#include "records/player_file.h"
 #include "session/program_state.h"
 #include "synthetic_players.h"
 

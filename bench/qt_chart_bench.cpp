@@ -8,8 +8,8 @@
 #include "platform/form.h"
 #include "platform/headless/headless_host.h"
 #include "platform/qt/chart_painter.h"
-#include "players/player_file.h"
-#include "players/progress_chart.h"
+#include "records/player_file.h"
+#include "records/progress_chart.h"
 
 #include <QApplication>
 #include <QImage>

@@ -6,7 +6,7 @@
 #include "class_results/results_csv.h"
 #include "class_results_qt/class_results_window.h"
 #include "class_results_qt/class_table_model.h"
-#include "players/player_file.h"
+#include "records/player_file.h"
 #include "synthetic_players.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-// Idle cost of a game window: a board like window B's (background picture,
+// Idle cost of a game window: a board like Solarez's (background picture,
 // twelve cards with titles and pictures, frames, buttons, a rich-text box,
 // menus) whose two timers tick every 100 and 200 ms while the player does
 // nothing. Measures the process's CPU time over a stretch of wall time after

@@ -1,4 +1,4 @@
-// Window B between two rounds on the headless host: the reload of the window
+// Solarez between two rounds on the headless host: the reload of the window
 // for the next round (unload, load step, deal, the six cards filled), and a
 // whole round of game logic that ends in the review screen with its three
 // essays read, cut and marked.
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using namespace cosmo;
 
 // The catalogue and the essays in a folder of the benchmark's own, made the
-// working folder; window B loaded at a level, All Universe.
+// working folder; Solarez loaded at a level, All Universe.
 class Game {
   public:
     explicit Game(int level) {

@@ -5,9 +5,9 @@
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/headless/headless_host.h"
-#include "players/player_file.h"
-#include "players/score_averages.h"
 #include "players/show_scores_form.h"
+#include "records/player_file.h"
+#include "records/score_averages.h"
 #include "synthetic_players.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "players/player_file.h"
+#include "records/player_file.h"
 
 #include <cstddef>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "platform/rounding.h"
 #include "platform/seqfile.h"
-#include "players/player_file.h"
+#include "records/player_file.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,12 +1,25 @@
 #!/usr/bin/env python3
 """Prints which folder of src includes which, and fails when the folders include each other
-in a cycle. Usage: check_layers.py [SRC_DIR]"""
+in a cycle, or when a folder includes one that its line in the CMakeLists.txt beside SRC_DIR
+(cosmolark_layer(FOLDER BELOW...)) does not name. Usage: check_layers.py [SRC_DIR]"""
 
 import re
 import sys
 from pathlib import Path
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.MULTILINE)
+LAYER = re.compile(r'^\s*cosmolark_layer\(([^)]*)\)', re.MULTILINE)
+
+
+def declared_layers(cmake_lists: Path) -> dict[str, set[str]]:
+    """The folders each layer may include, as the build declares them; {} without a build file."""
+    if not cmake_lists.is_file():
+        return {}
+    layers: dict[str, set[str]] = {}
+    for args in LAYER.findall(cmake_lists.read_text()):
+        folder, *below = args.split()
+        layers[folder] = set(below)
+    return layers
 
 
 def folder_graph(src: Path) -> dict[str, set[str]]:
@@ -58,7 +71,13 @@ def main() -> int:
     if cycle:
         print("include cycle: " + " -> ".join(cycle), file=sys.stderr)
         return 1
-    return 0
+    declared = declared_layers(src.parent / "CMakeLists.txt")
+    undeclared = [(folder, used) for folder, uses in sorted(graph.items()) if folder in declared
+                  for used in sorted(uses - declared[folder])]
+    for folder, used in undeclared:
+        print(f"{folder} includes {used}, which its cosmolark_layer line does not name",
+              file=sys.stderr)
+    return 1 if undeclared else 0
 
 
 if __name__ == "__main__":

@@ -1,10 +1,10 @@
 // What the game tells a screen reader as it happens: each outcome announced
 // once, at the moment it shows, in the words the window shows.
 #include "iq_window_fixture.h"
-#include "window_a_fixture.h"
-#include "window_b_fixture.h"
+#include "solarez_fixture.h"
+#include "solartz_fixture.h"
 
-#include "matching/card_text.h"
+#include "content/card_text.h"
 #include "platform/desktop.h"
 #include "platform/headless/headless_host.h"
 
@@ -14,8 +14,8 @@ namespace cosmo {
 namespace {
 
 using testing::IqWindow;
-using testing::WindowA;
-using testing::WindowB;
+using testing::SolarezRun;
+using testing::SolartzRun;
 
 bool starts_with(const std::string& text, const std::string& head) {
     return text.rfind(head, 0) == 0;
@@ -24,7 +24,7 @@ bool starts_with(const std::string& text, const std::string& head) {
 // A right pair says the subject's name the cards now show, then the scores;
 // a wrong pair the scores alone, as the window shows them.
 TEST(Announcements, EveryPairIsAnnouncedWithTheScoresShown) {
-    WindowB w {1, 1};
+    SolarezRun w {1, 1};
     w.advance(2000);
     w.host.take_announcements();
     w.mismatch(1);
@@ -43,7 +43,7 @@ TEST(Announcements, EveryPairIsAnnouncedWithTheScoresShown) {
 }
 
 TEST(Announcements, TheRoundsEndTheBonusQuestionAndItsVerdict) {
-    WindowB w {1, 1};
+    SolarezRun w {1, 1};
     w.advance(2000);
     w.mismatch(1);
     w.advance(2000);
@@ -68,7 +68,7 @@ TEST(Announcements, TheRoundsEndTheBonusQuestionAndItsVerdict) {
 }
 
 TEST(Announcements, APerfectRoundSaysSoAndARightBonusAnswerIsCorrect) {
-    WindowB w {1, 1};
+    SolarezRun w {1, 1};
     w.advance(2000);
     for (int k = 1; k <= 3; ++k)
         w.match(k);
@@ -91,7 +91,7 @@ TEST(Announcements, APerfectRoundSaysSoAndARightBonusAnswerIsCorrect) {
 // The time bonus is said when it falls to half its most and when it runs out,
 // once each, and never after a wrong try has taken it away.
 TEST(Announcements, TimeRunningLowIsSaidTwice) {
-    WindowB w {1, 1};
+    SolarezRun w {1, 1};
     std::vector<std::string> said;
     for (int s = 0; s < 40; ++s) {
         w.advance(1000);
@@ -100,7 +100,7 @@ TEST(Announcements, TimeRunningLowIsSaidTwice) {
     }
     EXPECT_EQ(said, (std::vector<std::string> {"solarez: Time Bonus 10", "solarez: Time Bonus 0"}));
 
-    WindowB wrong {1, 1};
+    SolarezRun wrong {1, 1};
     wrong.advance(2000);
     wrong.mismatch(1);
     wrong.host.take_announcements();
@@ -108,8 +108,8 @@ TEST(Announcements, TimeRunningLowIsSaidTwice) {
     EXPECT_EQ(wrong.host.take_announcements(), std::vector<std::string> {});
 }
 
-TEST(Announcements, WindowAAnnouncesItsPairsToo) {
-    WindowA w {5, 4};
+TEST(Announcements, SolartzAnnouncesItsPairsToo) {
+    SolartzRun w {5, 4};
     w.advance(1000);
     w.host.take_announcements();
     w.match(1);
@@ -138,7 +138,7 @@ TEST(Announcements, TheIqTestsVerdict) {
 
 // An empty text or one of blanks says nothing; lines become one.
 TEST(Announcements, TextsAreSaidAsOneLine) {
-    WindowB w {1, 1};
+    SolarezRun w {1, 1};
     w.host.take_announcements();
     w.desktop.announce(w.win(), "  \r\n ");
     w.desktop.announce(w.win(), "Score 5\r\nTotal  Score 5 ");

@@ -2,7 +2,7 @@
 // file as it was, and copies of the game appending at once never mix records.
 
 #include "platform/seqfile.h"
-#include "players/player_file.h"
+#include "records/player_file.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

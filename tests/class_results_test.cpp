@@ -8,7 +8,7 @@
 #include "platform/class_file.h"
 #include "platform/seqfile.h"
 #include "players/name_form.h"
-#include "players/player_file.h"
+#include "records/player_file.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The IQ test's mistakes as the score summary's review gets them: every
 // question answered wrongly, in order, with the clue, the player's answer,
 // the right subject and its picture, and the clue's sentence of the essay.
+#include "content/card_text.h"
 #include "content/essay.h"
 #include "iq_window_fixture.h"
-#include "matching/card_text.h"
 #include "players/show_scores_form.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 // The IQ test window: the question build, the verdict of an answer with its
 // essay, whole tests with their record, the menus, and damaged content.
+#include "content/card_text.h"
 #include "content/essay.h"
 #include "iq_window_fixture.h"
-#include "matching/card_text.h"
 #include "players/show_scores_form.h"
 #include "record_lines.h"
 #include "shell/definitions_form.h"

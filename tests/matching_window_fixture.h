@@ -3,7 +3,7 @@
 // A run of the game on the headless host with one matching window loaded
 // directly at a level and subject area, in a temporary copy of the content's
 // text files, with helpers that play its board, the bonus question and the
-// review like a player would. Window A and window B fixtures differ only in
+// review like a player would. Solartz and Solarez fixtures differ only in
 // the window, the subjects a round and the stage of the finished review.
 
 #include "app/app.h"

@@ -6,7 +6,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "players/name_form.h"
-#include "players/player_file.h"
+#include "records/player_file.h"
 #include "session/navigation.h"
 #include "shell/welcome_form.h"
 #include "solarez/solarez.h"

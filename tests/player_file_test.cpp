@@ -1,4 +1,4 @@
-#include "players/player_file.h"
+#include "records/player_file.h"
 
 #include "platform/desktop.h"
 #include "platform/headless/headless_host.h"

@@ -1,6 +1,6 @@
 // The progress chart's rules: scores in play order, their average, and the
 // rank bands of the summary's scale over the range the chart covers.
-#include "players/progress_chart.h"
+#include "records/progress_chart.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "app_in_folder.h"
 
 #include "platform/form.h"
-#include "players/player_file.h"
+#include "records/player_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "players/ranks.h"
+#include "records/ranks.h"
 
 #include <gtest/gtest.h>
 

@@ -55,7 +55,7 @@ Game play_game(int area, int level, int game_type, std::uint64_t seed) {
     start_new_deal(g.cursor, g.subject_used);
     for (int round = 1; round <= 40 && g.cursor.last_round != 1; ++round)
         g.rounds.push_back(deal_round(g.cursor, g.subject_used, delivered_catalogue(), area, level,
-                                      game_type, seeded(random)));
+                                      static_cast<GameType>(game_type), seeded(random)));
     return g;
 }
 
@@ -207,14 +207,14 @@ TEST(RoundDeal, RetriesRedrawExactlyAsTheRulesSay) {
 
     // Per subject: one plain draw, then pairs until the two differ.
     ScriptedDraws clues {{1, 4, 4, 1, 3, 7, 2, 5, 5, 6, 6, 2, 1}};
-    deal_clues(delivered_catalogue(), 6, 5, clues.fn(), deal);
+    deal_clues(delivered_catalogue(), 6, GameType::clue_pairs, clues.fn(), deal);
     EXPECT_EQ(deal.clue_pick, (std::array<int, 4> {0, 1, 2, 2}));
     EXPECT_EQ(deal.clue_pick_2, (std::array<int, 4> {0, 3, 5, 1}));
     EXPECT_TRUE(clues.values.empty());
 
     // Level 1 replaces the plain draw by one of the first two clues.
     ScriptedDraws level_1 {{5, 2, 3, 1, 4, 2}};
-    deal_clues(delivered_catalogue(), 1, 3, level_1.fn(), deal);
+    deal_clues(delivered_catalogue(), 1, GameType::picture_to_name, level_1.fn(), deal);
     EXPECT_EQ(deal.clue_pick, (std::array<int, 4> {0, 2, 1, 2}));
 }
 
@@ -264,7 +264,8 @@ TEST(RoundDeal, DamagedTablesEndTheGameInsteadOfHanging) {
     start_new_deal(g.cursor, g.subject_used);
     int rounds = 0;
     while (g.cursor.last_round != 1 && rounds < 10) {
-        RoundDeal d = deal_round(g.cursor, g.subject_used, cat, 4, 6, 5, seeded(random));
+        RoundDeal d =
+            deal_round(g.cursor, g.subject_used, cat, 4, 6, GameType::clue_pairs, seeded(random));
         ++rounds;
         for (unsigned k = 1; k <= 3; ++k) {
             if (d.round_subject[k] == 33) {

@@ -1,4 +1,4 @@
-#include "matching/game_tables.h"
+#include "levels/game_tables.h"
 #include "matching/round_scoring.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +113,9 @@ TEST(RoundScoring, TimeBonusFallsFromTwentyToNothingAtTheLimit) {
     };
     for (const BonusCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.game_type << " at " << c.elapsed);
-        EXPECT_EQ(time_bonus(window_b_time_rule(c.game_type), c.elapsed, c.wrong_tries), c.bonus);
+        EXPECT_EQ(time_bonus(window_b_time_rule(static_cast<GameType>(c.game_type)), c.elapsed,
+                             c.wrong_tries),
+                  c.bonus);
     }
 }
 
@@ -136,11 +138,15 @@ TEST(GameTables, LevelsAreasAndTheirTexts) {
     const std::vector<std::pair<int, int>> types {{1, 3}, {2, 1}, {3, 2}, {4, 1}, {5, 2},
                                                   {6, 5}, {7, 5}, {0, 0}, {-1, 0}};
     for (auto [level, type] : types)
-        EXPECT_EQ(game_type_for_level(level), type) << "level " << level;
-    EXPECT_EQ(instruction_caption(3), "Match the picture to its name using the mouse.");
-    EXPECT_EQ(instruction_caption(1), "Match the clue to the picture using the mouse.");
-    EXPECT_EQ(instruction_caption(2), "Match the clue to the picture using the mouse.");
-    EXPECT_EQ(instruction_caption(5), "Match the pair of clues that describe each object.");
+        EXPECT_EQ(game_type_for_level(level), static_cast<GameType>(type)) << "level " << level;
+    EXPECT_EQ(instruction_caption(GameType::picture_to_name),
+              "Match the picture to its name using the mouse.");
+    EXPECT_EQ(instruction_caption(GameType::clue_to_named_picture),
+              "Match the clue to the picture using the mouse.");
+    EXPECT_EQ(instruction_caption(GameType::clue_to_picture),
+              "Match the clue to the picture using the mouse.");
+    EXPECT_EQ(instruction_caption(GameType::clue_pairs),
+              "Match the pair of clues that describe each object.");
     const std::vector<int> rounds {14, 3, 3, 3, 2, 3};
     for (int area = 0; area <= 5; ++area)
         EXPECT_EQ(rounds_in_area(area), rounds[static_cast<unsigned>(area)]);

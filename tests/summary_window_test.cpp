@@ -3,8 +3,8 @@
 #include "platform/control_reading.h"
 #include "platform/desktop.h"
 #include "platform/headless/headless_host.h"
-#include "players/player_file.h"
 #include "players/show_scores_form.h"
+#include "records/player_file.h"
 #include "session/navigation.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ class Summary {
         std::vector<Record> records;
         for (int score : scores)
             records.push_back(
-                {"Ann Lee", app.state.current_level, app.state.current_subject, score});
+                {"Ann Lee", app.state.current_level.number(), app.state.current_subject, score});
         write_records(records);
         app.state.game_score = scores.empty() ? 0 : scores.back();
         open();

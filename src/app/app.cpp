@@ -1,7 +1,7 @@
 #include "app/app.h"
 
+#include "content/card_text.h"
 #include "iq_test/solar_iq.h"
-#include "matching/card_text.h"
 #include "platform/desktop.h"
 #include "players/name_form.h"
 #include "players/show_scores_form.h"
@@ -42,9 +42,9 @@ Form& App::window(WindowName which) {
         return *good_bye_form;
     case WindowName::score_summary:
         return *show_scores_form;
-    case WindowName::window_b:
+    case WindowName::solarez:
         return *solarez;
-    case WindowName::window_a:
+    case WindowName::solartz:
         return *solartz;
     case WindowName::iq_test:
         return *solar_iq;

@@ -1,7 +1,7 @@
 #include "class_results/class_records.h"
 
 #include "platform/seqfile.h"
-#include "players/player_file.h"
+#include "records/player_file.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "class_results/pupil_figures.h"
 
-#include "players/ranks.h"
-#include "players/score_averages.h"
+#include "records/ranks.h"
+#include "records/score_averages.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
 #include "class_results_qt/class_results_texts.h"
 
-#include "matching/game_tables.h"
+#include "levels/game_tables.h"
 
 namespace cosmo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "players/progress_chart.h"
+#include "records/progress_chart.h"
 
 #include <QWidget>
 

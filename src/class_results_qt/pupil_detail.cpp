@@ -4,7 +4,7 @@
 #include "class_results_qt/class_results_texts.h"
 #include "class_results_qt/class_table_model.h"
 #include "class_results_qt/progress_chart_widget.h"
-#include "players/ranks.h"
+#include "records/ranks.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 #include "iq_test/missed_questions.h"
 
+#include "content/card_text.h"
 #include "content/catalogue.h"
 #include "content/essay.h"
-#include "matching/card_text.h"
 
 namespace cosmo {
 

@@ -1,14 +1,14 @@
 #include "iq_test/solar_iq.h"
 
+#include "content/card_text.h"
 #include "content/essay.h"
-#include "matching/card_text.h"
-#include "matching/game_controls.h"
-#include "matching/game_tables.h"
+#include "levels/game_tables.h"
 #include "platform/desktop.h"
 #include "platform/index.h"
 #include "platform/translation.h"
-#include "players/player_file.h"
+#include "records/player_file.h"
 #include "session/game_caption.h"
+#include "session/game_controls.h"
 #include "session/navigation.h"
 #include "session/session.h"
 
@@ -57,10 +57,10 @@ void SolarIq::reset_test() {
 // The load step: builds the whole next question and shows the window.
 void SolarIq::on_load() {
     ProgramState& s = state();
-    s.leaving_by_program = 0;
+    s.leaving_by_program = false;
     // This window serves the IQ test only; a damaged record may name an area
     // that does not exist.
-    s.current_level = -1;
+    s.current_level = Level::iq_test();
     if (s.current_subject < 0 || s.current_subject > 5) s.current_subject = 1;
     centre_on_screen(200);
 
@@ -196,7 +196,7 @@ void SolarIq::continue_click() {
     }
     // Unloading and loading again inside this one event: the renderer only
     // sees the finished window of the next question.
-    state().leaving_by_program = -1;
+    state().leaving_by_program = true;
     unload();
     load();
 }
@@ -208,10 +208,10 @@ void SolarIq::end_test() {
     s.missed_questions = std::move(test_.missed);
     test_.missed.clear();
     test_.iq_score = 0;
-    s.current_level = -1;
+    s.current_level = Level::iq_test();
     append_score_record(s, desktop());
     test_.question_number = 0;
-    s.leaving_by_program = -1;
+    s.leaving_by_program = true;
     unload();
     session().window(WindowName::score_summary).load();
 }

@@ -1,12 +1,12 @@
 // The IQ test's answer click: the verdict on the cards, the cues, the score
 // and the explanation.
+#include "content/card_text.h"
 #include "iq_test/missed_questions.h"
 #include "iq_test/solar_iq.h"
-#include "matching/card_text.h"
-#include "matching/praise_cue.h"
 #include "platform/desktop.h"
 #include "platform/index.h"
 #include "platform/translation.h"
+#include "session/praise_cue.h"
 #include "session/session.h"
 #include "session/sound_cues.h"
 

@@ -1,8 +1,8 @@
 #include "iq_test/solar_iq_controls.h"
 
-#include "matching/game_controls.h"
 #include "platform/form.h"
 #include "session/app_form.h"
+#include "session/game_controls.h"
 
 namespace cosmo {
 

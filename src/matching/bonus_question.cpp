@@ -1,9 +1,9 @@
 #include "matching/bonus_question.h"
 
-#include "matching/card_text.h"
-#include "matching/praise_cue.h"
+#include "content/card_text.h"
 #include "matching/round_scoring.h"
 #include "platform/controls.h"
+#include "session/praise_cue.h"
 #include "session/sound_cues.h"
 
 #include <initializer_list>

@@ -3,7 +3,7 @@
 #include "matching/round_scoring.h"
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "players/player_file.h"
+#include "records/player_file.h"
 #include "session/program_state.h"
 #include "session/session.h"
 
@@ -21,13 +21,13 @@ void play_again_or_show_scores(Session& session, Form& window, CommandButton& bu
         for (int subject = 1; subject <= s.catalogue.subject_count && subject <= 60; ++subject)
             s.subject_used[static_cast<unsigned>(subject)] = 0;
         button.set_caption("");
-        s.leaving_by_program = -1;
+        s.leaving_by_program = true;
         window.unload();
         session.window(WindowName::score_summary).load();
         return;
     }
     button.set_caption("");
-    s.leaving_by_program = -1;
+    s.leaving_by_program = true;
     window.unload();
     window.load();
 }

@@ -1,15 +1,15 @@
 #include "matching/matching_window.h"
 
+#include "content/card_text.h"
 #include "content/catalogue.h"
-#include "matching/card_text.h"
+#include "levels/game_tables.h"
 #include "matching/game_end.h"
-#include "matching/game_tables.h"
-#include "matching/praise_cue.h"
 #include "matching/round_scoring.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "session/game_caption.h"
 #include "session/navigation.h"
+#include "session/praise_cue.h"
 #include "session/session.h"
 #include "session/sound_cues.h"
 
@@ -80,7 +80,7 @@ bool MatchingWindow::sound_on() const {
 }
 
 GameType MatchingWindow::game_type() const {
-    return static_cast<GameType>(state().game_type);
+    return state().game_type;
 }
 
 void MatchingWindow::reset_game_from_menu() {
@@ -97,7 +97,7 @@ void MatchingWindow::check_level_and_area() {
 void MatchingWindow::show_round_frame() {
     ProgramState& s = state();
     set_picture("galaxy4.bmp");
-    s.leaving_by_program = 0;
+    s.leaving_by_program = false;
     menus_.set_check_marks();
     s.subject_area_title = subject_area_title(s.current_subject);
     s.game_type = game_type_for_level(s.current_level);
@@ -122,7 +122,7 @@ void MatchingWindow::show_round_status() {
     c.Problem_number_label->set_caption("Round " + std::to_string(s.round_number) + " of " +
                                         std::to_string(rules_.rounds_in_area(s.current_subject)));
     c.Problem_number_label->show();
-    c.game_level_label->set_caption("Level " + std::to_string(s.current_level));
+    c.game_level_label->set_caption("Level " + std::to_string(s.current_level.number()));
 }
 
 void MatchingWindow::start_game_at_first_round() {

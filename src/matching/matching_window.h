@@ -1,9 +1,9 @@
 #pragma once
 
+#include "levels/game_tables.h"
 #include "matching/bonus_question.h"
 #include "matching/card_board.h"
 #include "matching/deal_draws.h"
-#include "matching/game_tables.h"
 #include "matching/matching_controls.h"
 #include "matching/round_scoring.h"
 #include "matching/round_stages.h"
@@ -32,10 +32,10 @@ struct MatchingRules {
     int height_twips;
     int card_places; // clickable card places of the board
     PointScheme points;
-    TimeBonusRule (*time_rule)(int game_type);
+    TimeBonusRule (*time_rule)(GameType game_type);
     int (*rounds_in_area)(int subject_area);
-    bool (*serves_level)(int level);
-    int first_level; // played when the player record names a level not served here
+    bool (*serves_level)(Level level);
+    Level first_level; // played when the player record names a level not served here
     // While a chosen name waits to be confirmed, the rest of the board's
     // Timer1 tick waits too.
     bool name_wait_holds_board;

@@ -28,19 +28,8 @@ void add_bonus_answer(int& round_score, int& total_score) {
     total_score += bonus_answer_points;
 }
 
-TimeBonusRule window_b_time_rule(int game_type) {
-    switch (game_type) {
-    case 1:
-        return {28, 2};
-    case 2:
-        return {23, 2};
-    case 3:
-        return {15, 3};
-    case 5:
-        return {25, 2};
-    default:
-        return {0, 0};
-    }
+TimeBonusRule window_b_time_rule(GameType game_type) {
+    return time_rule_of(LevelWindow::solarez, game_type);
 }
 
 int time_bonus(const TimeBonusRule& rule, double elapsed_seconds, int wrong_tries) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "levels/level.h"
+
 namespace cosmo {
 
 // Points of a matching window. A round holds pairs_per_round pairs; each right
@@ -12,7 +14,7 @@ struct PointScheme {
     int perfect_score() const { return pair_points * pairs_per_round; }
 };
 
-// Window B: three pairs of 33 points.
+// Solarez: three pairs of 33 points.
 inline constexpr PointScheme three_pair_points {33, 3};
 
 // Points for a right answer to the bonus question.
@@ -26,18 +28,14 @@ bool add_right_pair(int& round_score, int& total_score, int time_bonus, const Po
 void add_wrong_pair(int& round_score, int& total_score, const PointScheme& scheme);
 void add_bonus_answer(int& round_score, int& total_score);
 
-// The time bonus of a board: factor x (limit - elapsed) seconds, rounded half
-// to even and capped, while no wrong try has been made and the limit has not
-// passed; 0 otherwise.
-struct TimeBonusRule {
-    double limit_seconds;
-    double factor;
-};
+// The time bonus of a board (TimeBonusRule): factor x (limit - elapsed)
+// seconds, rounded half to even and capped, while no wrong try has been made
+// and the limit has not passed; 0 otherwise.
 inline constexpr int time_bonus_cap = 20;
 
-// Window B's rule by game type (1: 28 s x 2, 2: 23 s x 2, 3: 15 s x 3,
-// 5: 25 s x 2); other types earn nothing.
-TimeBonusRule window_b_time_rule(int game_type);
+// Solarez's rule by game type, from the level table (1: 28 s x 2, 2: 23 s x 2,
+// 3: 15 s x 3, 5: 25 s x 2); other types earn nothing.
+TimeBonusRule window_b_time_rule(GameType game_type);
 int time_bonus(const TimeBonusRule& rule, double elapsed_seconds, int wrong_tries);
 
 // 100 x pairs / (pairs + wrong tries), rounded; 100 when nothing was tried.

@@ -2,7 +2,7 @@
 
 #include "platform/desktop.h"
 #include "platform/text_encoding.h"
-#include "players/player_file.h"
+#include "records/player_file.h"
 #include "session/navigation.h"
 #include "session/session.h"
 #include "session/sound_cues.h"
@@ -118,7 +118,7 @@ void NameForm::build() {
 void NameForm::on_load() {
     ProgramState& s = state();
     set_picture("galaxy4.bmp");
-    s.leaving_by_program = 0;
+    s.leaving_by_program = false;
     exit_command_->set_mouse_pointer(pointer_custom);
     ok_button_->set_mouse_pointer(pointer_custom);
     centre_on_screen(0);
@@ -205,7 +205,7 @@ void NameForm::sign_in_new_player() {
     if (s.sound_is_on()) play_musica_cue(desktop());
     s.player_name = typed;
     s.player_first_name = first_name_of(typed);
-    s.leaving_by_program = -1;
+    s.leaving_by_program = true;
     unload();
     session().window(WindowName::welcome).load();
     session().window(WindowName::welcome).show();
@@ -221,7 +221,7 @@ void NameForm::sign_in_returning_player() {
     s.player_name = picked;
     s.player_first_name = first_name_of(s.player_name);
     if (auto last = last_level_and_subject(s.player_name, s.player_file)) {
-        s.current_level = last->level;
+        s.current_level = Level(last->level);
         s.current_subject = last->subject;
     }
     hand_over_to_level_window(session(), *this);

@@ -3,7 +3,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/units.h"
-#include "players/ranks.h"
+#include "records/ranks.h"
 #include "session/app_form.h"
 
 #include <string>

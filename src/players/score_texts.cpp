@@ -10,17 +10,18 @@ std::string signed_text(long long value) {
     return text;
 }
 
-std::string summary_caption(int level, std::string_view subject_area_title) {
-    std::string caption = level > 0 ? level_caption(level, subject_area_title)
-                                    : game_caption("       IQ Game           ", subject_area_title);
+std::string summary_caption(Level level, std::string_view subject_area_title) {
+    std::string caption = level.number() > 0
+                              ? level_caption(level, subject_area_title)
+                              : game_caption("       IQ Game           ", subject_area_title);
     caption += "         Review Screen";
     return caption;
 }
 
-std::string level_title(int level) {
-    if (level <= 0) return " IQ Game";
+std::string level_title(Level level) {
+    if (level.number() <= 0) return " IQ Game";
     std::string text = " LEVEL";
-    text += signed_text(level);
+    text += signed_text(level.number());
     return text;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "levels/level.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +16,10 @@ namespace cosmo {
 std::string signed_text(long long value);
 
 // The window caption for a game level (level > 0) or the IQ test.
-std::string summary_caption(int level, std::string_view subject_area_title);
+std::string summary_caption(Level level, std::string_view subject_area_title);
 
 // " LEVEL 3" for a game level, " IQ Game" for the IQ test.
-std::string level_title(int level);
+std::string level_title(Level level);
 
 // "Your last  2 Game" and "For Your Last  2 Games" for N games.
 std::string last_games_text(int shown_count);

@@ -1,10 +1,10 @@
 #include "players/show_scores_form.h"
 
 #include "platform/desktop.h"
-#include "players/player_file.h"
-#include "players/ranks.h"
-#include "players/score_averages.h"
 #include "players/score_texts.h"
+#include "records/player_file.h"
+#include "records/ranks.h"
+#include "records/score_averages.h"
 #include "session/buttons_aside.h"
 #include "session/navigation.h"
 #include "session/session.h"
@@ -43,7 +43,7 @@ void ShowScoresForm::on_load() {
     menus_.set_check_marks();
     set_caption(summary_caption(s.current_level, s.subject_area_title));
 
-    s.leaving_by_program = 0;
+    s.leaving_by_program = false;
     c.promotion_screen_container.move_to(-1, -18);
     c.promotion_screen_container.bring_to_front();
 
@@ -51,7 +51,8 @@ void ShowScoresForm::on_load() {
     c.play_next_level_command->set_mouse_pointer(pointer_custom);
     c.play_next_level_command->show();
     // No level follows level 7, and the IQ test has no next level.
-    if (s.current_level > 6 || s.current_level == -1) c.play_next_level_command->hide();
+    if (s.current_level.is_iq_test() || s.current_level.number() >= Level::last_game_level)
+        c.play_next_level_command->hide();
 
     centre_on_screen();
     show();
@@ -68,7 +69,7 @@ void ShowScoresForm::on_load() {
     }
 
     std::vector<int> scores =
-        scores_for(s.player_name, s.current_level, s.current_subject, s.player_file);
+        scores_for(s.player_name, s.current_level.number(), s.current_subject, s.player_file);
     // A game that the player file could not take still counts on its own
     // summary, which says plainly that it was not saved.
     const bool unsaved = !s.unsaved_game_reason.empty();
@@ -210,7 +211,7 @@ void ShowScoresForm::play_again() {
 }
 
 void ShowScoresForm::play_next_level() {
-    state().current_level += 1;
+    state().current_level = state().current_level.next();
     hand_over_to_level_window(session(), *this);
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/chart.h"
 #include "platform/form.h"
-#include "players/progress_chart.h"
-#include "players/ranks.h"
+#include "records/progress_chart.h"
+#include "records/ranks.h"
 #include "session/program_state.h"
 
 #include <algorithm>
@@ -129,7 +129,7 @@ void SummaryAids::offer(const ProgramState& state, std::vector<int> scores,
     level_ = state.current_level;
     summary_buttons_ = std::move(summary_buttons);
     missed_.clear();
-    if (state.current_level == -1) missed_ = state.missed_questions;
+    if (state.current_level.is_iq_test()) missed_ = state.missed_questions;
     chart_command_->show();
     review_command_->set_visible(!missed_.empty());
 }

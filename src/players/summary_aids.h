@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/missed_question.h"
+#include "levels/level.h"
 #include "session/buttons_aside.h"
 
 #include <array>
@@ -62,7 +63,7 @@ class SummaryAids {
     std::array<Row, rows_per_page> rows_ {};
 
     std::vector<int> scores_;
-    int level_ = 0;
+    Level level_ = Level(0);
     std::vector<MissedQuestion> missed_;
     int page_ = 0;
     std::vector<CommandButton*> summary_buttons_;

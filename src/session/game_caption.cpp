@@ -9,8 +9,8 @@ std::string game_caption(std::string_view middle, std::string_view subject_area_
     return caption;
 }
 
-std::string level_caption(int level, std::string_view subject_area_title) {
-    return game_caption("          Level " + std::to_string(level) + "          ",
+std::string level_caption(Level level, std::string_view subject_area_title) {
+    return game_caption("          Level " + std::to_string(level.number()) + "          ",
                         subject_area_title);
 }
 

@@ -26,9 +26,9 @@ std::array<std::string, 9> level_captions(MenuStyle style) {
                                   "Level 6 - Match 3 clues to 3 different clues, then select name",
                                   "Level 7- Match 6 clues to 6 different clues, then select name"};
     switch (style) {
-    case MenuStyle::window_a:
+    case MenuStyle::solartz:
         break;
-    case MenuStyle::window_b:
+    case MenuStyle::solarez:
         c[0] = "IQ Test - Answer 20 Questions";
         c[6] = "Level 5 - Match 6 pictures with names to clues";
         break;
@@ -62,7 +62,7 @@ GameMenus::GameMenus(Session& session, Form& form, MenuStyle style)
 void GameMenus::build(std::function<void()> reset_game) {
     reset_game_ = std::move(reset_game);
     const bool summary = style_ == MenuStyle::score_summary;
-    const bool blank_titles = style_ == MenuStyle::window_b;
+    const bool blank_titles = style_ == MenuStyle::solarez;
     auto title = [&](const char* text) { return std::string {text} + (blank_titles ? " " : ""); };
 
     MenuItem& level_m = form_.add_menu("level_m", -1, title("Level"));
@@ -118,7 +118,7 @@ void GameMenus::set_check_marks() {
     const ProgramState& s = session_.state;
     for (int j = 0; j < 9; ++j)
         if (level_menu_[static_cast<unsigned>(j)])
-            level_menu_[static_cast<unsigned>(j)]->set_checked(j == s.current_level + 1);
+            level_menu_[static_cast<unsigned>(j)]->set_checked(j == s.current_level.number() + 1);
     for (int j = 0; j < 6; ++j)
         if (subject_menu_[static_cast<unsigned>(j)])
             subject_menu_[static_cast<unsigned>(j)]->set_checked(j == s.current_subject);
@@ -129,7 +129,8 @@ void GameMenus::set_check_marks() {
 
 void GameMenus::choose_level(int index) {
     ProgramState& s = session_.state;
-    s.current_level = index - 1;
+    // The menu lists the levels in the player file's order, the IQ test first.
+    s.current_level = Level(index - 1);
     if (reset_game_) reset_game_();
     hand_over_to_level_window(session_, form_);
 }
@@ -156,7 +157,7 @@ void GameMenus::switch_speech() {
 }
 
 void GameMenus::open_help(int topic) {
-    if (style_ != MenuStyle::score_summary) session_.state.leaving_by_program = -1;
+    if (style_ != MenuStyle::score_summary) session_.state.leaving_by_program = true;
     session_.window(WindowName::definitions).unload();
     session_.state.help_topic = topic;
     session_.window(WindowName::definitions).show();
@@ -189,7 +190,7 @@ void GameMenus::show_about() {
 void GameMenus::exit_game() {
     if (!ask_quit(session_)) return;
     if (style_ != MenuStyle::score_summary) {
-        session_.state.leaving_by_program = -1;
+        session_.state.leaving_by_program = true;
         form_.unload();
     }
     show_good_bye(session_);

@@ -10,7 +10,7 @@ class Form;
 class MenuItem;
 
 // Which window carries the menu bar: the captions differ a little.
-enum class MenuStyle { window_a, window_b, iq_test, score_summary };
+enum class MenuStyle { solartz, solarez, iq_test, score_summary };
 
 // The menu bar shared by the activity windows and the score summary: Level,
 // Subject, Settings (Sound, the display, Read Aloud, Language), Help, Exit. A window keeps one as a

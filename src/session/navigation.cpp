@@ -6,19 +6,18 @@
 
 namespace cosmo {
 
-Form& window_for_level(Session& session, int level) {
-    switch (level) {
-    case -1:
+Form& window_for_level(Session& session, Level level) {
+    switch (level_facts(level).window) {
+    case LevelWindow::solar_iq:
         return session.window(WindowName::iq_test);
-    case 0:
+    case LevelWindow::solarez_study:
         return session.window(WindowName::study);
-    case 4:
-    case 5:
-    case 7:
-        return session.window(WindowName::window_a);
-    default:
-        return session.window(WindowName::window_b);
+    case LevelWindow::solartz:
+        return session.window(WindowName::solartz);
+    case LevelWindow::solarez:
+        break;
     }
+    return session.window(WindowName::solarez);
 }
 
 void start_new_game(Session& session) {
@@ -28,13 +27,13 @@ void start_new_game(Session& session) {
     s.new_game = true;
 }
 
-void load_window_for_level(Session& session, int level) {
+void load_window_for_level(Session& session, Level level) {
     start_new_game(session);
     window_for_level(session, level).load();
 }
 
 void hand_over_to_level_window(Session& session, Form& from) {
-    session.state.leaving_by_program = -1;
+    session.state.leaving_by_program = true;
     from.unload();
     load_window_for_level(session, session.state.current_level);
 }
@@ -55,7 +54,7 @@ void show_good_bye(Session& session) {
 }
 
 bool confirm_close(Session& session) {
-    if (session.state.leaving_by_program == -1) return true;
+    if (session.state.leaving_by_program) return true;
     if (!ask_quit(session)) return false;
     show_good_bye(session);
     return true;

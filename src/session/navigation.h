@@ -1,13 +1,15 @@
 #pragma once
 
+#include "levels/level.h"
+
 namespace cosmo {
 
 class Session;
 class Form;
 
-// The window that serves a level: -1 IQ test, 0 study, 1 2 3 6 window B,
-// 4 5 7 window A. Any other level falls back to window B.
-Form& window_for_level(Session& session, int level);
+// The window that serves a level, as the level table names it: any other
+// level falls back to Solarez.
+Form& window_for_level(Session& session, Level level);
 
 // Forgets the round, the subjects used and any game or test under way, so
 // that the next window of play starts at its first round.
@@ -15,9 +17,9 @@ void start_new_game(Session& session);
 
 // Starts a new game and loads the window of a level; activity windows show
 // themselves when they load.
-void load_window_for_level(Session& session, int level);
+void load_window_for_level(Session& session, Level level);
 
-// A window hands over: leaving_by_program = -1, the window unloads itself, and
+// A window hands over: leaving_by_program is set, the window unloads itself, and
 // the window of current_level loads.
 void hand_over_to_level_window(Session& session, Form& from);
 

@@ -3,6 +3,7 @@
 #include "content/catalogue.h"
 #include "content/missed_question.h"
 #include "content/picture_descriptions.h"
+#include "levels/level.h"
 
 #include <array>
 #include <string>
@@ -10,17 +11,13 @@
 
 namespace cosmo {
 
-// The sound switch as the program-wide variable keeps it.
-inline constexpr int sound_switch_on = -1;
-inline constexpr int sound_switch_off = 0;
-
 // The variables through which windows hand over to each other, with their
 // start values, plus the content tables read at start-up.
 struct ProgramState {
-    int current_level = 1;   // -1 IQ test, 0 study, 1..7 game levels
+    Level current_level = Level(1);
     int current_subject = 1; // 0 All Universe, 1..5 category
     std::string subject_area_title;
-    int game_type = 1;
+    GameType game_type = GameType::clue_to_named_picture;
     int round_number = 0;
     // Set when a window of play is entered from elsewhere (the main menu, the
     // sign-in, a menu, the summary): the window starts its game or test at
@@ -30,12 +27,14 @@ struct ProgramState {
     std::array<int, 61> subject_used {};
     std::array<int, 61> chosen_item {};
     int game_score = 0;
-    int sound_on = sound_switch_on;
+    bool sound_on = true;
     // Whether speaker buttons read essays aloud; on at every start, apart
     // from the sound cues, and not saved.
     bool speech_on = true;
     int help_topic = 0;
-    int leaving_by_program = 0;
+    // Set while a window unloads because the game moves on to another
+    // window, so that its close question is not asked.
+    bool leaving_by_program = false;
     std::string player_name;
     std::string player_first_name;
     // The questions of the last finished IQ test answered wrongly, in order,
@@ -60,8 +59,8 @@ struct ProgramState {
     // What each subject's picture shows, for screen readers.
     PictureDescriptions picture_descriptions;
 
-    bool sound_is_on() const { return sound_on == sound_switch_on; }
-    void set_sound(bool on) { sound_on = on ? sound_switch_on : sound_switch_off; }
+    bool sound_is_on() const { return sound_on; }
+    void set_sound(bool on) { sound_on = on; }
 };
 
 } // namespace cosmo

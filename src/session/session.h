@@ -15,8 +15,8 @@ enum class WindowName {
     definitions,
     good_bye,
     score_summary,
-    window_b,
-    window_a,
+    solarez,
+    solartz,
     iq_test,
     study,
 };

@@ -3,7 +3,7 @@
 #include "platform/desktop.h"
 #include "platform/rounding.h"
 #include "players/name_form.h"
-#include "players/player_file.h"
+#include "records/player_file.h"
 #include "session/language_content.h"
 #include "session/session.h"
 #include "session/sound_cues.h"
@@ -123,7 +123,7 @@ void StartupForm::on_load() {
         return;
     }
 
-    s.current_level = 1;
+    s.current_level = Level(1);
     s.current_subject = 1;
     s.set_sound(true);
     ensure_and_scan_players(s, desktop());

@@ -75,9 +75,9 @@ void WelcomeForm::build() {
 
     add_hand_icon(*this);
 
-    study_command_->on_click = [this] { open_activity(0); };
-    game_command_->on_click = [this] { open_activity(1); };
-    iq_test_command_->on_click = [this] { open_activity(-1); };
+    study_command_->on_click = [this] { open_activity(Level::study()); };
+    game_command_->on_click = [this] { open_activity(Level(1)); };
+    iq_test_command_->on_click = [this] { open_activity(Level::iq_test()); };
 }
 
 void WelcomeForm::on_load() {
@@ -94,7 +94,7 @@ void WelcomeForm::on_escape() {
     if (ask_quit(session())) show_good_bye(session());
 }
 
-void WelcomeForm::open_activity(int level) {
+void WelcomeForm::open_activity(Level level) {
     // Every activity starts on all subject areas, whatever start-up left.
     state().current_level = level;
     state().current_subject = 0;

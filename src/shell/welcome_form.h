@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/level.h"
 #include "session/app_form.h"
 
 namespace cosmo {
@@ -21,7 +22,7 @@ class WelcomeForm : public AppForm {
 
   private:
     // Sets the level and subject area, closes the menu and opens the activity.
-    void open_activity(int level);
+    void open_activity(Level level);
 
     Label* goodbye_label_ = nullptr;
     CommandButton* study_command_ = nullptr;

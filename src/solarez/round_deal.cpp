@@ -1,7 +1,7 @@
 #include "solarez/round_deal.h"
 
 #include "content/catalogue.h"
-#include "matching/game_tables.h"
+#include "levels/game_tables.h"
 
 #include <algorithm>
 
@@ -71,7 +71,7 @@ void deal_subjects(DealCursor& cursor, std::array<int, 61>& subject_used,
                        deal_all_universe);
 }
 
-void deal_clues(const Catalogue& catalogue, int level, int game_type, const DrawFn& draw,
+void deal_clues(const Catalogue& catalogue, Level level, GameType game_type, const DrawFn& draw,
                 RoundDeal& deal) {
     for (std::size_t k = 1; k <= 3; ++k) {
         const int n = clue_count(catalogue, deal.round_subject[k]);
@@ -80,13 +80,12 @@ void deal_clues(const Catalogue& catalogue, int level, int game_type, const Draw
         pick = draw(n);
         // Level 1 shows no clue on the board; the review shows one of the first two.
         if (level == 1) pick = std::min(draw(2), std::max(n, 1));
-        if (static_cast<GameType>(game_type) == GameType::clue_pairs)
-            draw_two_clues(draw, n, pick, pick_2);
+        if (game_type == GameType::clue_pairs) draw_two_clues(draw, n, pick, pick_2);
     }
 }
 
 RoundDeal deal_round(DealCursor& cursor, std::array<int, 61>& subject_used,
-                     const Catalogue& catalogue, int subject_area, int level, int game_type,
+                     const Catalogue& catalogue, int subject_area, Level level, GameType game_type,
                      const DrawFn& draw) {
     RoundDeal deal;
     deal_subjects(cursor, subject_used, catalogue, subject_area, draw, deal);

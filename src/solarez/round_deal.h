@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/level.h"
 #include "matching/matching_deal.h"
 
 #include <array>
@@ -19,13 +20,13 @@ void deal_subjects(DealCursor& cursor, std::array<int, 61>& subject_used,
                    RoundDeal& deal);
 // Picks the clues: one per subject; level 1 one of the first two (shown only
 // on the review); game type 5 two different ones.
-void deal_clues(const Catalogue& catalogue, int level, int game_type, const DrawFn& draw,
+void deal_clues(const Catalogue& catalogue, Level level, GameType game_type, const DrawFn& draw,
                 RoundDeal& deal);
 
 // The whole deal of one round in the game's order: subjects, positions, bonus
 // subject, clues.
 RoundDeal deal_round(DealCursor& cursor, std::array<int, 61>& subject_used,
-                     const Catalogue& catalogue, int subject_area, int level, int game_type,
+                     const Catalogue& catalogue, int subject_area, Level level, GameType game_type,
                      const DrawFn& draw);
 
 } // namespace cosmo

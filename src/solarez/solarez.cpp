@@ -1,13 +1,13 @@
 #include "solarez/solarez.h"
 
 #include "content/catalogue.h"
+#include "levels/game_tables.h"
 #include "matching/game_end.h"
-#include "matching/game_tables.h"
-#include "matching/praise_cue.h"
 #include "matching/round_scoring.h"
 #include "matching/round_stages.h"
 #include "platform/desktop.h"
 #include "session/navigation.h"
+#include "session/praise_cue.h"
 #include "session/session.h"
 #include "session/sound_cues.h"
 
@@ -27,7 +27,7 @@ const MatchingRules solarez_rules {11820,
                                    three_pair_points,
                                    window_b_time_rule,
                                    rounds_in_area,
-                                   is_window_b_level,
+                                   is_solarez_level,
                                    1,
                                    false,
                                    true,
@@ -37,7 +37,7 @@ const MatchingRules solarez_rules {11820,
 } // namespace
 
 Solarez::Solarez(Session& session)
-    : MatchingWindowOf(session, "solarez", MenuStyle::window_b, solarez_rules,
+    : MatchingWindowOf(session, "solarez", MenuStyle::solarez, solarez_rules,
                        build_solarez_controls) {}
 
 // The load step: builds the round from the program-wide variables and the

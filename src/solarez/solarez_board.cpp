@@ -1,7 +1,7 @@
 // The board of window B: six cards, picked two by two, judged, and at level 6
 // named with the three name buttons. The round's card board decides; this
 // file lays the cards out and paints what the board's outcomes show.
-#include "matching/card_text.h"
+#include "content/card_text.h"
 #include "solarez/solarez.h"
 
 #include "matching/round_stages.h"
@@ -66,7 +66,7 @@ void Solarez::fill_cards() {
         frame->set_border_style(BorderStyle::none);
     }
     const Catalogue& cat = state().catalogue;
-    const int level = state().current_level;
+    const int level = state().current_level.number();
     const RoundDeal& deal = round_.deal;
     CardBoard& board = round_.board;
     for (unsigned k = 1; k <= 3; ++k) {

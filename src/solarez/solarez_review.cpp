@@ -2,13 +2,13 @@
 // and their essays (levels 1-3 in three columns with the clue sentence in
 // bold; level 6 in three rows with an "Essay" button that opens the essay
 // view over the screen until "Go Back").
-#include "matching/card_text.h"
+#include "content/card_text.h"
 #include "platform/desktop.h"
 #include "solarez/solarez.h"
 
 #include "content/essay.h"
-#include "matching/game_controls.h"
 #include "platform/index.h"
+#include "session/game_controls.h"
 #include "session/session.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-// Window B's own part of the round's last stages: the board's background
+// Solarez's own part of the round's last stages: the board's background
 // and titles give way to the review, which carries the level in its caption.
 #include "solarez/solarez.h"
 

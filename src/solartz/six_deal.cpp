@@ -1,7 +1,7 @@
 #include "solartz/six_deal.h"
 
 #include "content/catalogue.h"
-#include "matching/game_tables.h"
+#include "levels/game_tables.h"
 #include "platform/index.h"
 
 #include <algorithm>
@@ -89,17 +89,18 @@ void deal_all_universe(DealCursor& cursor, std::array<int, 61>& subject_used,
 
 } // namespace
 
-void deal_six_clues(const Catalogue& catalogue, int game_type, const DrawFn& draw, SixDeal& deal) {
+void deal_six_clues(const Catalogue& catalogue, GameType game_type, const DrawFn& draw,
+                    SixDeal& deal) {
     for (int k = 1; k <= 6; ++k) {
         const int n = clue_count(catalogue, deal.round_subject[at(k)]);
         deal.clue_pick[at(k)] = std::clamp(draw(std::max(n, 1)), 1, std::max(n, 1));
-        if (static_cast<GameType>(game_type) == GameType::clue_pairs)
+        if (game_type == GameType::clue_pairs)
             draw_two_clues(draw, n, deal.clue_pick[at(k)], deal.clue_pick_2[at(k)]);
     }
 }
 
 SixDeal deal_six_round(DealCursor& cursor, std::array<int, 61>& subject_used,
-                       const Catalogue& catalogue, int subject_area, int game_type,
+                       const Catalogue& catalogue, int subject_area, GameType game_type,
                        const DrawFn& draw) {
     SixDeal deal;
     deal_area_subjects(cursor, subject_used, catalogue, subject_area, draw, deal,

@@ -1,9 +1,9 @@
 #include "solartz/solartz.h"
 
+#include "content/card_text.h"
 #include "content/catalogue.h"
-#include "matching/card_text.h"
+#include "levels/game_tables.h"
 #include "matching/game_end.h"
-#include "matching/game_tables.h"
 #include "matching/round_stages.h"
 #include "platform/desktop.h"
 #include "session/navigation.h"
@@ -42,7 +42,7 @@ const MatchingRules solartz_rules {11700,
 } // namespace
 
 Solartz::Solartz(Session& session)
-    : MatchingWindowOf(session, "solartz", MenuStyle::window_a, solartz_rules,
+    : MatchingWindowOf(session, "solartz", MenuStyle::solartz, solartz_rules,
                        build_solartz_controls) {}
 
 // The load step: builds the round from the program-wide variables and the

@@ -3,11 +3,11 @@
 // this file lays the cards out and paints what the board's outcomes show.
 #include "solartz/solartz.h"
 
-#include "matching/card_text.h"
-#include "matching/praise_cue.h"
+#include "content/card_text.h"
 #include "matching/round_stages.h"
 #include "platform/desktop.h"
 #include "platform/index.h"
+#include "session/praise_cue.h"
 #include "session/session.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "solartz/solartz_controls.h"
 
-#include "matching/game_controls.h"
 #include "platform/form.h"
+#include "session/game_controls.h"
 
 namespace cosmo {
 

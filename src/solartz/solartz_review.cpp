@@ -3,11 +3,11 @@
 // button that opens the essay (the clue's sentence in bold) until "Go Back".
 #include "solartz/solartz.h"
 
+#include "content/card_text.h"
 #include "content/essay.h"
-#include "matching/card_text.h"
-#include "matching/game_controls.h"
 #include "platform/desktop.h"
 #include "platform/index.h"
+#include "session/game_controls.h"
 #include "session/session.h"
 
 #include <algorithm>

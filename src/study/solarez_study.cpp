@@ -1,6 +1,6 @@
 #include "study/solarez_study.h"
 
-#include "matching/game_tables.h"
+#include "levels/game_tables.h"
 #include "platform/desktop.h"
 #include "session/navigation.h"
 #include "session/session.h"
@@ -11,7 +11,7 @@
 namespace cosmo {
 
 SolarezStudy::SolarezStudy(Session& session)
-    : AppForm(session, "solarez_study"), menus_ {session, *this, MenuStyle::window_b} {}
+    : AppForm(session, "solarez_study"), menus_ {session, *this, MenuStyle::solarez} {}
 
 void SolarezStudy::build() {
     set_design_size(study_width_twips, study_height_twips);
@@ -36,7 +36,7 @@ void SolarezStudy::on_load() {
     // A damaged player record may name an area that does not exist.
     if (s.current_subject < 0 || s.current_subject > 5) s.current_subject = 0;
 
-    s.leaving_by_program = 0;
+    s.leaving_by_program = false;
     s.subject_area_title = subject_area_title(s.current_subject);
     menus_.set_check_marks();
     set_caption(study_window_caption(desktop(), s.subject_area_title));
@@ -80,7 +80,7 @@ void SolarezStudy::play_again_click() {
     if (offers_review_again_) start_over_in_area();
     button.set_caption("");
     offers_review_again_ = false;
-    state().leaving_by_program = -1;
+    state().leaving_by_program = true;
     unload();
     load();
     // The keyboard stays on the button, so that Enter pages on through the area.
@@ -91,12 +91,12 @@ void SolarezStudy::play_again_click() {
 void SolarezStudy::play_first_level_click() {
     start_over_in_area();
     c_.play_again_command->set_caption("");
-    state().current_level = 1;
+    state().current_level = Level(1);
     hand_over_to_level_window(session(), *this);
 }
 
 void SolarezStudy::on_escape() {
-    state().leaving_by_program = -1;
+    state().leaving_by_program = true;
     unload();
     Form& menu = session().window(WindowName::welcome);
     menu.load();

@@ -9,7 +9,7 @@ class Label;
 class RichTextBox;
 class Shape;
 
-// The window size of solarez_study in twips: as large as window B, so that
+// The window size of solarez_study in twips: as large as Solarez, so that
 // moving between the study level and the first game level keeps the window
 // where it was.
 inline constexpr int study_width_twips = 11820;

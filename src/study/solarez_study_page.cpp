@@ -2,8 +2,8 @@
 // name and picture on the panel, and the buttons under them.
 #include "study/solarez_study.h"
 
+#include "content/card_text.h"
 #include "content/essay.h"
-#include "matching/card_text.h"
 #include "platform/desktop.h"
 #include "session/session.h"
 #include "study/study_pages.h"

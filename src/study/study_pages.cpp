@@ -1,8 +1,8 @@
 #include "study/study_pages.h"
 
+#include "content/card_text.h"
 #include "content/catalogue.h"
 #include "content/essay.h"
-#include "matching/card_text.h"
 #include "platform/desktop.h"
 #include "platform/translation.h"
 #include "session/game_caption.h"

@@ -21,8 +21,8 @@ struct WalkedWindow {
 };
 
 constexpr std::array<WalkedWindow, 5> walked {{
-    {"window B at level 1", 1, false},
-    {"window A at level 4", 4, false},
+    {"Solarez at level 1", 1, false},
+    {"Solartz at level 4", 4, false},
     {"the IQ test", -1, false},
     {"the study level", 0, false},
     {"the score summary", 1, true},

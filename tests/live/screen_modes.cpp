@@ -126,7 +126,7 @@ int check_screen_modes(const std::string& player_file,
         game->host.start_at_original_size(start_at_original_size);
         game->start();
         open_window(*game, 1);
-        faults += check(*game, QStringLiteral("opening window B"), log);
+        faults += check(*game, QStringLiteral("opening Solarez"), log);
         const Toggle order[] = {
             Toggle::f11,
             Toggle::f11,
@@ -146,7 +146,7 @@ int check_screen_modes(const std::string& player_file,
         // A window that opens in full screen comes up inside it, in front.
         if (!game->host.full_screen()) faults += toggle(*game, Toggle::f11, log);
         open_window(*game, 4);
-        faults += check(*game, QStringLiteral("opening window A in full screen"), log);
+        faults += check(*game, QStringLiteral("opening Solartz in full screen"), log);
         faults += toggle(*game, Toggle::f11, log);
         game->host.set_original_size(false);
     }

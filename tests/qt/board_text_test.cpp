@@ -3,8 +3,8 @@
 // every caption stays inside its control with a margin, clear of the frames
 // drawn round cards and panels, and no control covers another one's text.
 #include "../iq_window_fixture.h"
-#include "../window_a_fixture.h"
-#include "../window_b_fixture.h"
+#include "../solarez_fixture.h"
+#include "../solartz_fixture.h"
 
 #include "platform/qt/control_painter.h"
 #include "platform/qt/focus_ring.h"
@@ -32,8 +32,8 @@ namespace cosmo::test {
 namespace {
 
 using cosmo::testing::IqWindow;
-using cosmo::testing::WindowA;
-using cosmo::testing::WindowB;
+using cosmo::testing::SolarezRun;
+using cosmo::testing::SolartzRun;
 
 // 1920 x 1080 gives about 1.8, 2560 x 1440 about 2.4.
 constexpr double scales[] = {1.0, 1.8, 2.5};
@@ -273,9 +273,9 @@ void with_worst_texts(cosmo::testing::AppInFolder& run, Form& window) {
 
 const std::vector<std::string> card_texts {"capsule_title", "correct_choice", "instruction_label"};
 
-TEST(BoardText, WindowACluesStayInsideTheCardFrames) {
+TEST(BoardText, SolartzCluesStayInsideTheCardFrames) {
     for (int level : {4, 5}) {
-        WindowA w {level, 0};
+        SolartzRun w {level, 0};
         with_worst_texts(w, w.win());
         expect_clear_text(w.win(), "window_a_level" + std::to_string(level) + "_board", card_texts);
     }
@@ -283,7 +283,7 @@ TEST(BoardText, WindowACluesStayInsideTheCardFrames) {
 
 TEST(BoardText, LevelSevenNameButtonsLeaveTheCluesReadable) {
     for (int k : {1, 4}) {
-        WindowA w {7, 0};
+        SolartzRun w {7, 0};
         with_worst_texts(w, w.win());
         w.advance(300);
         w.match(k);
@@ -295,9 +295,9 @@ TEST(BoardText, LevelSevenNameButtonsLeaveTheCluesReadable) {
     }
 }
 
-TEST(BoardText, WindowAReviewTitlesAndCluesKeepApart) {
+TEST(BoardText, SolartzReviewTitlesAndCluesKeepApart) {
     for (int level : {4, 7}) {
-        WindowA w {level, 0};
+        SolartzRun w {level, 0};
         with_worst_texts(w, w.win());
         w.play_round();
         w.advance(5000); // the bonus reward's display is over
@@ -306,24 +306,24 @@ TEST(BoardText, WindowAReviewTitlesAndCluesKeepApart) {
     }
 }
 
-TEST(BoardText, WindowAEssayViewShowsWholeWithItsFocusRing) {
-    WindowA w {4, 0};
+TEST(BoardText, SolartzEssayViewShowsWholeWithItsFocusRing) {
+    SolartzRun w {4, 0};
     with_worst_texts(w, w.win());
     w.play_round();
     w.click("command_facts", 0);
     expect_clear_text(w.win(), "window_a_essay_view", {"fact_list_rich", "Command_off"});
 }
 
-TEST(BoardText, WindowBReviewsKeepTheirTextsApart) {
+TEST(BoardText, SolarezReviewsKeepTheirTextsApart) {
     for (int level : {1, 6}) {
-        WindowB w {level, 0};
+        SolarezRun w {level, 0};
         with_worst_texts(w, w.win());
         w.play_round(level == 6);
         w.advance(5000);
         expect_clear_text(w.win(), "window_b_level" + std::to_string(level) + "_review",
                           {"capsule_title", "command_facts"});
     }
-    WindowB w {6, 0};
+    SolarezRun w {6, 0};
     with_worst_texts(w, w.win());
     w.play_round(true);
     w.click("command_facts", 0);

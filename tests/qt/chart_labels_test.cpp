@@ -5,7 +5,7 @@
 #include "platform/headless/headless_host.h"
 #include "platform/qt/chart_painter.h"
 #include "platform/qt/qt_style.h"
-#include "players/progress_chart.h"
+#include "records/progress_chart.h"
 
 #include <QFontMetricsF>
 

@@ -1,25 +1,25 @@
-// Window A's round flow on the headless host: whole games at levels 4 and 7
+// Solartz's round flow on the headless host: whole games at levels 4 and 7
 // up to the record and the score summary, the scores of a round and the
 // stages after the board.
 #include "players/show_scores_form.h"
 #include "record_lines.h"
 #include "solarez/solarez.h"
-#include "window_a_fixture.h"
+#include "solartz_fixture.h"
 
 #include <algorithm>
 
 namespace cosmo {
 namespace {
 
-using testing::WindowA;
+using testing::SolartzRun;
 
 using testing::record_lines;
 
-TEST(WindowARound, LoadStepShowsTheFirstRound) {
-    WindowA w {4, 0};
+TEST(SolartzRound, LoadStepShowsTheFirstRound) {
+    SolartzRun w {4, 0};
     EXPECT_TRUE(w.win().visible());
     EXPECT_EQ(w.win().caption(), " Cosmolark           Level 4          All Universe (Everything)");
-    EXPECT_EQ(w.app.state.game_type, 1);
+    EXPECT_EQ(w.app.state.game_type, GameType::clue_to_named_picture);
     EXPECT_EQ(w.caption("Problem_number_label"), "Round 1 of 7");
     EXPECT_EQ(w.caption("game_level_label"), "Level 4");
     EXPECT_EQ(w.caption("total_game_score_label"), "Total Score 0");
@@ -49,8 +49,8 @@ TEST(WindowARound, LoadStepShowsTheFirstRound) {
     EXPECT_EQ(places, (std::vector<int> {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
-TEST(WindowARound, LevelFourGalaxyGamePerfectRoundToTheSummary) {
-    WindowA w {4, 4};
+TEST(SolartzRound, LevelFourGalaxyGamePerfectRoundToTheSummary) {
+    SolartzRun w {4, 4};
     EXPECT_EQ(w.caption("Problem_number_label"), "Round 1 of 1");
     w.advance(2000);
     for (int k = 1; k <= 6; ++k)
@@ -94,9 +94,9 @@ TEST(WindowARound, LevelFourGalaxyGamePerfectRoundToTheSummary) {
     EXPECT_TRUE(w.app.show_scores_form->loaded());
 }
 
-TEST(WindowARound, LevelSevenGameWithWrongTriesToTheSummary) {
-    WindowA w {7, 4, 3};
-    EXPECT_EQ(w.app.state.game_type, 5);
+TEST(SolartzRound, LevelSevenGameWithWrongTriesToTheSummary) {
+    SolartzRun w {7, 4, 3};
+    EXPECT_EQ(w.app.state.game_type, GameType::clue_pairs);
     EXPECT_EQ(w.caption("instruction_label"), "Match the pair of clues that describe each object.");
     w.advance(300);
     // Both cards of every pair are clues, two different ones.
@@ -142,8 +142,8 @@ TEST(WindowARound, LevelSevenGameWithWrongTriesToTheSummary) {
     EXPECT_TRUE(w.app.show_scores_form->loaded());
 }
 
-TEST(WindowARound, NinePlanetsGameHasTwoRoundsAndAnAverage) {
-    WindowA w {5, 1};
+TEST(SolartzRound, NinePlanetsGameHasTwoRoundsAndAnAverage) {
+    SolartzRun w {5, 1};
     EXPECT_EQ(w.caption("Problem_number_label"), "Round 1 of 2");
     w.play_round();
     EXPECT_EQ(w.button("play_again_command").caption(), "Continue");
@@ -159,7 +159,7 @@ TEST(WindowARound, NinePlanetsGameHasTwoRoundsAndAnAverage) {
               std::vector<std::string> {"\"Ann Lee\",\"01-15-2027\",5,1,125"});
 }
 
-TEST(WindowARound, TimeBonusFallsWithTheClockAndAWrongTry) {
+TEST(SolartzRound, TimeBonusFallsWithTheClockAndAWrongTry) {
     struct Case {
         int level;
         int seconds;
@@ -169,19 +169,19 @@ TEST(WindowARound, TimeBonusFallsWithTheClockAndAWrongTry) {
                           Case {5, 25, "Time Bonus 10"}, Case {5, 36, "Time Bonus 0"},
                           Case {7, 29, "Time Bonus 20"}, Case {7, 60, "Time Bonus 10"}}) {
         SCOPED_TRACE(c.level * 1000 + c.seconds);
-        WindowA w {c.level, 1};
+        SolartzRun w {c.level, 1};
         w.advance(c.seconds * 1000);
         EXPECT_EQ(w.caption("time_status_bonus"), c.bonus);
     }
-    WindowA w {4, 1};
+    SolartzRun w {4, 1};
     w.advance(1000);
     w.mismatch();
     w.advance(200);
     EXPECT_EQ(w.caption("time_status_bonus"), "Time Bonus 0");
 }
 
-TEST(WindowARound, MenusRestartTheGameAtRoundOne) {
-    WindowA w {4, 1};
+TEST(SolartzRound, MenusRestartTheGameAtRoundOne) {
+    SolartzRun w {4, 1};
     w.play_round();
     w.click("play_again_command");
     EXPECT_EQ(w.app.state.round_number, 2);
@@ -194,8 +194,8 @@ TEST(WindowARound, MenusRestartTheGameAtRoundOne) {
     EXPECT_TRUE(w.app.solarez->loaded());
 }
 
-TEST(WindowARound, DamagedCatalogueOrRecordNeverBreaksTheWindow) {
-    WindowA w {7, 0};
+TEST(SolartzRound, DamagedCatalogueOrRecordNeverBreaksTheWindow) {
+    SolartzRun w {7, 0};
     w.app.state.catalogue = Catalogue {};
     w.click(w.get("subject_menu", 2));
     ASSERT_TRUE(w.win().loaded());

@@ -1,18 +1,18 @@
-// Window A's board and review: the cards of each level, the pointer
+// Solartz's board and review: the cards of each level, the pointer
 // guidance, taking a pick back, the judging and clearing of pairs, and the
 // review screen with its essay view.
 #include "content/essay.h"
-#include "window_a_fixture.h"
+#include "solartz_fixture.h"
 
 namespace cosmo {
 namespace {
 
-using testing::WindowA;
+using testing::SolartzRun;
 
-TEST(WindowABoard, PictureCardsShowTheNameOnlyAtLevelFour) {
+TEST(SolartzBoard, PictureCardsShowTheNameOnlyAtLevelFour) {
     for (int level : {4, 5}) {
         SCOPED_TRACE(level);
-        WindowA w {level, 1};
+        SolartzRun w {level, 1};
         for (int k = 1; k <= 6; ++k) {
             const Label& picture_title = w.title(w.card_a(k));
             EXPECT_EQ(picture_title.tag(), "1");
@@ -23,8 +23,8 @@ TEST(WindowABoard, PictureCardsShowTheNameOnlyAtLevelFour) {
     }
 }
 
-TEST(WindowABoard, AfterAPickOnlyCardsOfTheOtherKindReact) {
-    WindowA w {4, 1};
+TEST(SolartzBoard, AfterAPickOnlyCardsOfTheOtherKindReact) {
+    SolartzRun w {4, 1};
     w.click_card(w.card_a(1));
     for (int k = 2; k <= 6; ++k) {
         EXPECT_EQ(w.title(w.card_a(k)).mouse_pointer(), pointer_no_drop);
@@ -42,8 +42,8 @@ TEST(WindowABoard, AfterAPickOnlyCardsOfTheOtherKindReact) {
     EXPECT_EQ(w.title(w.card_a(2)).mouse_pointer(), pointer_custom);
 }
 
-TEST(WindowABoard, JudgedPairsShowTwoSecondsThenClearOrComeBack) {
-    WindowA w {4, 1};
+TEST(SolartzBoard, JudgedPairsShowTwoSecondsThenClearOrComeBack) {
+    SolartzRun w {4, 1};
     w.advance(300);
     w.match(1);
     const int b = w.card_b(1);
@@ -70,8 +70,8 @@ TEST(WindowABoard, JudgedPairsShowTwoSecondsThenClearOrComeBack) {
     EXPECT_EQ(w.caption("score_status_label"), "Score 0");
 }
 
-TEST(WindowABoard, LevelSevenNameButtonsOfTheRightGroup) {
-    WindowA w {7, 1};
+TEST(SolartzBoard, LevelSevenNameButtonsOfTheRightGroup) {
+    SolartzRun w {7, 1};
     w.advance(300);
     w.match(5);
     // Subjects 4..6 are named from the second group.
@@ -95,8 +95,8 @@ TEST(WindowABoard, LevelSevenNameButtonsOfTheRightGroup) {
     EXPECT_EQ(w.frame(w.card_a(1)).border_color(), blue);
 }
 
-TEST(WindowAReview, SixBoxesWithTheDealtCluesAndEssays) {
-    WindowA w {4, 4};
+TEST(SolartzReview, SixBoxesWithTheDealtCluesAndEssays) {
+    SolartzRun w {4, 4};
     w.play_round();
     const auto& cat = w.app.state.catalogue;
     for (int k = 1; k <= 6; ++k) {
@@ -132,8 +132,8 @@ TEST(WindowAReview, SixBoxesWithTheDealtCluesAndEssays) {
     EXPECT_FALSE(w.get<TextBox>("fact_list_background").visible());
 }
 
-TEST(WindowAReview, LevelSevenEssaysOpenAtTheTopWithNothingBold) {
-    WindowA w {7, 4};
+TEST(SolartzReview, LevelSevenEssaysOpenAtTheTopWithNothingBold) {
+    SolartzRun w {7, 4};
     w.play_round();
     w.click("command_facts", 0);
     const RichTextBox& view = w.get<RichTextBox>("fact_list_rich");
@@ -142,8 +142,8 @@ TEST(WindowAReview, LevelSevenEssaysOpenAtTheTopWithNothingBold) {
     EXPECT_EQ(view.sel_start(), 0);
 }
 
-TEST(WindowAReview, MissingEssayShowsTheNoticeWithoutFault) {
-    WindowA w {5, 4};
+TEST(SolartzReview, MissingEssayShowsTheNoticeWithoutFault) {
+    SolartzRun w {5, 4};
     w.play_round();
     std::filesystem::remove(w.folder.path(essay_file_name(w.deal().round_subject[1])));
     w.click("command_facts", 0);

@@ -1,28 +1,28 @@
-// Window B's review screens: three columns with the essays and their clue
+// Solarez's review screens: three columns with the essays and their clue
 // sentences at levels 1-3, three rows with both clues and the essay view at
 // level 6.
 #include "content/essay.h"
-#include "window_b_fixture.h"
+#include "solarez_fixture.h"
 
 #include <cmath>
 
 namespace cosmo {
 namespace {
 
-using testing::WindowB;
+using testing::SolarezRun;
 
 struct Subject {
     int number;
     std::string name;
 };
 
-Subject round_subject(const WindowB& w, int k) {
+Subject round_subject(const SolarezRun& w, int k) {
     int s = w.deal().round_subject[static_cast<unsigned>(k)];
     return {s, w.app.state.catalogue.subject_names[static_cast<unsigned>(s)]};
 }
 
 // The clue's sentence as the essay cutting gives it.
-std::string clue_sentence_text(const WindowB& w, int subject, int clue) {
+std::string clue_sentence_text(const SolarezRun& w, int subject, int clue) {
     const Catalogue& cat = w.app.state.catalogue;
     const int paragraph = cat.item_number_a[unsigned(subject)][unsigned(clue)];
     const int sentence = cat.item_number_b[unsigned(subject)][unsigned(clue)];
@@ -30,12 +30,12 @@ std::string clue_sentence_text(const WindowB& w, int subject, int clue) {
     return cut_sentences(essay.paragraphs[unsigned(paragraph)])[unsigned(sentence - 1)];
 }
 
-TEST(WindowBReview, ColumnsShowEachEssayWithTheClueSentenceInBold) {
+TEST(SolarezReview, ColumnsShowEachEssayWithTheClueSentenceInBold) {
     bool caret_at_start = false;
     bool caret_in_paragraph = false;
     for (unsigned long long seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(seed);
-        WindowB w {3, 0, seed};
+        SolarezRun w {3, 0, seed};
         w.play_round();
         const int panel_left[] {0, 259, 517};
         const int colours[] {yellow, green, yellow};
@@ -102,9 +102,9 @@ TEST(WindowBReview, ColumnsShowEachEssayWithTheClueSentenceInBold) {
     EXPECT_TRUE(caret_in_paragraph);
 }
 
-TEST(WindowBReview, LongNamesGetTheSmallerTitle) {
+TEST(SolarezReview, LongNamesGetTheSmallerTitle) {
     for (unsigned long long seed = 1; seed <= 40; ++seed) {
-        WindowB w {1, 4, seed};
+        SolarezRun w {1, 4, seed};
         int column = 0;
         for (int k = 1; k <= 3; ++k)
             if (round_subject(w, k).name.size() > 16) column = k;
@@ -117,8 +117,8 @@ TEST(WindowBReview, LongNamesGetTheSmallerTitle) {
     FAIL() << "no seed dealt a subject with a long name";
 }
 
-TEST(WindowBReview, RowsShowBothCluesBetweenTwoPictures) {
-    WindowB w {6, 1};
+TEST(SolarezReview, RowsShowBothCluesBetweenTwoPictures) {
+    SolarezRun w {6, 1};
     w.play_round(true);
     const int row_top[] {33, 183, 333};
     for (int k = 1; k <= 3; ++k) {
@@ -160,8 +160,8 @@ TEST(WindowBReview, RowsShowBothCluesBetweenTwoPictures) {
     }
 }
 
-TEST(WindowBReview, EssayViewOpensOverTheRowsUntilGoBack) {
-    WindowB w {6, 2};
+TEST(SolarezReview, EssayViewOpensOverTheRowsUntilGoBack) {
+    SolarezRun w {6, 2};
     w.play_round(true);
     auto& box = w.get<RichTextBox>("fact_list_rich", 0);
     auto& backdrop = w.get<TextBox>("fact_list_background");
@@ -197,8 +197,8 @@ TEST(WindowBReview, EssayViewOpensOverTheRowsUntilGoBack) {
     EXPECT_TRUE(w.button("play_again_command").visible());
 }
 
-TEST(WindowBReview, MissingEssayShowsANoticeInsteadOfFailing) {
-    WindowB w {2, 1};
+TEST(SolarezReview, MissingEssayShowsANoticeInsteadOfFailing) {
+    SolarezRun w {2, 1};
     std::filesystem::remove(w.folder.path(essay_file_name(round_subject(w, 2).number)));
     w.play_round();
     const auto& box = w.get<RichTextBox>("fact_list_rich", 1);

@@ -1,4 +1,4 @@
-#include "matching/game_controls.h"
+#include "session/game_controls.h"
 
 namespace cosmo {
 

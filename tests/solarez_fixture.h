@@ -1,6 +1,6 @@
 #pragma once
 
-// Window B (three subjects a round) at a level and subject area on the
+// Solarez (three subjects a round) at a level and subject area on the
 // headless host: see matching_window_fixture.h.
 
 #include "content/catalogue.h"
@@ -12,7 +12,7 @@
 
 namespace cosmo::testing {
 
-class WindowB : public MatchingWindowRun<Solarez, &App::solarez, 3, 5> {
+class SolarezRun : public MatchingWindowRun<Solarez, &App::solarez, 3, 5> {
   public:
     using MatchingWindowRun::MatchingWindowRun;
 

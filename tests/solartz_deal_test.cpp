@@ -1,4 +1,4 @@
-// Window A's deal: six subjects a round, every subject of the area once
+// Solartz's deal: six subjects a round, every subject of the area once
 // before the game ends, twelve distinct places and the clues of each pair.
 #include "content/catalogue.h"
 #include "platform/random.h"
@@ -41,14 +41,15 @@ std::vector<SixDeal> play_game(int area, int game_type, std::uint64_t seed) {
     start_new_deal(cursor, used);
     std::vector<SixDeal> rounds;
     for (int round = 1; round <= 20 && cursor.last_round != 1; ++round)
-        rounds.push_back(deal_six_round(cursor, used, catalogue(), area, game_type,
+        rounds.push_back(deal_six_round(cursor, used, catalogue(), area,
+                                        static_cast<GameType>(game_type),
                                         [&random](int n) { return random.draw(n); }));
     EXPECT_EQ(cursor.last_round, 1);
     EXPECT_EQ(std::count(used.begin(), used.end(), 1), 0); // cleared for the next game
     return rounds;
 }
 
-TEST(WindowADeal, EveryAreaShowsAllItsSubjectsInTheAnnouncedRounds) {
+TEST(SolartzDeal, EveryAreaShowsAllItsSubjectsInTheAnnouncedRounds) {
     for (int area = 0; area <= 5; ++area) {
         for (std::uint64_t seed : {1u, 7u, 99u}) {
             SCOPED_TRACE(area * 1000 + static_cast<int>(seed));
@@ -73,7 +74,7 @@ TEST(WindowADeal, EveryAreaShowsAllItsSubjectsInTheAnnouncedRounds) {
     }
 }
 
-TEST(WindowADeal, AllUniverseDealsTheCategoriesInOrder) {
+TEST(SolartzDeal, AllUniverseDealsTheCategoriesInOrder) {
     const auto rounds = play_game(0, 1, 5);
     ASSERT_EQ(rounds.size(), 7u);
     // Round 1: six of the nine planets; round 2: the other three, then three of category 2.
@@ -98,7 +99,7 @@ TEST(WindowADeal, AllUniverseDealsTheCategoriesInOrder) {
         EXPECT_LT(categories[static_cast<unsigned>(m)], 5) << m;
 }
 
-TEST(WindowADeal, NinePlanetsSecondRoundRepeatsThreeOfTheFirst) {
+TEST(SolartzDeal, NinePlanetsSecondRoundRepeatsThreeOfTheFirst) {
     const auto rounds = play_game(1, 1, 11);
     ASSERT_EQ(rounds.size(), 2u);
     const auto first = subjects_of(rounds[0]);
@@ -109,7 +110,7 @@ TEST(WindowADeal, NinePlanetsSecondRoundRepeatsThreeOfTheFirst) {
         EXPECT_EQ(std::count(first.begin(), first.end(), second[static_cast<unsigned>(m)]), 1);
 }
 
-TEST(WindowADeal, PlacesAreAPermutationAndClueCardsPairUp) {
+TEST(SolartzDeal, PlacesAreAPermutationAndClueCardsPairUp) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         const SixDeal deal = play_game(4, 5, seed).front();
         std::set<int> places;
@@ -135,21 +136,21 @@ TEST(WindowADeal, PlacesAreAPermutationAndClueCardsPairUp) {
     }
 }
 
-TEST(WindowADeal, DamagedCatalogueEndsTheGameWithoutHanging) {
+TEST(SolartzDeal, DamagedCatalogueEndsTheGameWithoutHanging) {
     Catalogue empty;
     DealCursor cursor;
     std::array<int, 61> used {};
     start_new_deal(cursor, used);
     Random random {3};
     for (int area : {0, 1}) {
-        const SixDeal deal = deal_six_round(cursor, used, empty, area, 5,
+        const SixDeal deal = deal_six_round(cursor, used, empty, area, GameType::clue_pairs,
                                             [&random](int n) { return random.draw(n); });
         EXPECT_EQ(cursor.last_round, 1);
         EXPECT_EQ(deal.round_subject[1], 0);
     }
 }
 
-TEST(WindowARules, TimeBonusByGameType) {
+TEST(SolartzRules, TimeBonusByGameType) {
     struct Case {
         int game_type;
         double elapsed;
@@ -170,11 +171,13 @@ TEST(WindowARules, TimeBonusByGameType) {
                                             {1, -3, 0, 20}, // past midnight
                                             {3, 1, 0, 0}}) {
         SCOPED_TRACE(c.game_type * 1000 + c.elapsed);
-        EXPECT_EQ(time_bonus(window_a_time_rule(c.game_type), c.elapsed, c.wrong), c.bonus);
+        EXPECT_EQ(
+            time_bonus(window_a_time_rule(static_cast<GameType>(c.game_type)), c.elapsed, c.wrong),
+            c.bonus);
     }
 }
 
-TEST(WindowARules, SixteenPointPairsAndThePerfectRound) {
+TEST(SolartzRules, SixteenPointPairsAndThePerfectRound) {
     int round = 0;
     int total = 0;
     for (int pair = 1; pair <= 5; ++pair)

@@ -1,6 +1,6 @@
 #pragma once
 
-// Window A (six subjects a round) at a level and subject area on the
+// Solartz (six subjects a round) at a level and subject area on the
 // headless host: see matching_window_fixture.h.
 
 #include "matching_window_fixture.h"
@@ -8,7 +8,7 @@
 
 namespace cosmo::testing {
 
-class WindowA : public MatchingWindowRun<Solartz, &App::solartz, 6, 8> {
+class SolartzRun : public MatchingWindowRun<Solartz, &App::solartz, 6, 8> {
   public:
     using MatchingWindowRun::MatchingWindowRun;
 

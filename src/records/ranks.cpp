@@ -1,4 +1,4 @@
-#include "players/ranks.h"
+#include "records/ranks.h"
 
 #include <array>
 
@@ -54,8 +54,8 @@ constexpr std::array<std::string_view, rank_count> iq_captions {"",
 
 } // namespace
 
-RankScale scale_for_level(int level) {
-    return level > 0 ? RankScale::game : RankScale::iq_test;
+RankScale scale_for_level(Level level) {
+    return level_facts(level).rank_scale;
 }
 
 int rank_of(int score, RankScale scale) {

@@ -1,4 +1,4 @@
-#include "matching/card_text.h"
+#include "content/card_text.h"
 
 #include "content/catalogue.h"
 

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "levels/level.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace cosmo {
 
-// The two rank scales: matching-game scores and IQ-test scores (0 to 100).
-enum class RankScale { game, iq_test };
-
-// A game level (1..7) ranks on the game scale; the IQ test (-1), and any
-// level that is not a game, on the IQ scale.
-RankScale scale_for_level(int level);
+// The scale a level ranks on, as the level table gives it: a game level
+// (1..7) ranks on the game scale, the IQ test (-1) and the study level on
+// the IQ scale (0 to 100).
+RankScale scale_for_level(Level level);
 
 inline constexpr int rank_count = 8;
 

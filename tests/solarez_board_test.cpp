@@ -1,32 +1,32 @@
-// Window B's board: what the cards show at each level, picking with the
+// Solarez's board: what the cards show at each level, picking with the
 // pointer guidance, take-back, judging read back from the frames, the two
 // ways judged pairs are cleared, and level 6's name buttons.
 #include "content/catalogue.h"
-#include "window_b_fixture.h"
+#include "solarez_fixture.h"
 
 namespace cosmo {
 namespace {
 
-using testing::WindowB;
+using testing::SolarezRun;
 
 constexpr int frame_left[] {66, 304, 542, 66, 304, 542};
 constexpr int frame_top[] {40, 40, 40, 266, 266, 266};
 
-std::string name_of(const WindowB& w, int k) {
+std::string name_of(const SolarezRun& w, int k) {
     return w.app.state.catalogue
         .subject_names[static_cast<unsigned>(w.deal().round_subject[static_cast<unsigned>(k)])];
 }
-std::string clue_of(const WindowB& w, int k, int clue) {
+std::string clue_of(const SolarezRun& w, int k, int clue) {
     const int s = w.deal().round_subject[static_cast<unsigned>(k)];
     return w.app.state.catalogue.item_texts[static_cast<unsigned>(s)][static_cast<unsigned>(clue)];
 }
 
-std::string caption_score(const WindowB& w) {
+std::string caption_score(const SolarezRun& w) {
     return w.label("score_status_label").caption();
 }
 
-TEST(WindowBBoard, CardsSitInTheirPlacesWithNoFrameShowing) {
-    WindowB w {2, 1};
+TEST(SolarezBoard, CardsSitInTheirPlacesWithNoFrameShowing) {
+    SolarezRun w {2, 1};
     for (int p = 0; p < 6; ++p) {
         SCOPED_TRACE(p);
         const Shape& frame = w.frame(p);
@@ -53,10 +53,10 @@ TEST(WindowBBoard, CardsSitInTheirPlacesWithNoFrameShowing) {
 }
 
 // Card A and card B of every subject, level by level.
-TEST(WindowBBoard, CardContentsFollowTheLevel) {
+TEST(SolarezBoard, CardContentsFollowTheLevel) {
     for (int level : {1, 2, 3, 6}) {
         SCOPED_TRACE(level);
-        WindowB w {level, 0};
+        SolarezRun w {level, 0};
         for (int k = 1; k <= 3; ++k) {
             const Label& a = w.title(w.card_a(k));
             const Label& b = w.title(w.card_b(k));
@@ -96,8 +96,8 @@ TEST(WindowBBoard, CardContentsFollowTheLevel) {
     }
 }
 
-TEST(WindowBBoard, PickingGuidesThePointerAndTheSameCardTakesItBack) {
-    WindowB w {3, 1};
+TEST(SolarezBoard, PickingGuidesThePointerAndTheSameCardTakesItBack) {
+    SolarezRun w {3, 1};
     const int a = w.card_a(1);
     w.click_card(a);
     EXPECT_EQ(w.frame(a).border_style(), BorderStyle::solid);
@@ -131,10 +131,10 @@ TEST(WindowBBoard, PickingGuidesThePointerAndTheSameCardTakesItBack) {
     EXPECT_EQ(w.title(w.card_a(3)).mouse_pointer(), pointer_custom);
 }
 
-TEST(WindowBBoard, RightPairShowsNameAndPictureOnBothCardsUntilCleared) {
+TEST(SolarezBoard, RightPairShowsNameAndPictureOnBothCardsUntilCleared) {
     for (bool text_first : {false, true}) {
         SCOPED_TRACE(text_first);
-        WindowB w {3, 1};
+        SolarezRun w {3, 1};
         const int a = w.card_a(2);
         const int b = w.card_b(2);
         w.click_card(text_first ? b : a);
@@ -165,8 +165,8 @@ TEST(WindowBBoard, RightPairShowsNameAndPictureOnBothCardsUntilCleared) {
     }
 }
 
-TEST(WindowBBoard, WrongPairTurnsRedAndIsFreedAfterTwoSeconds) {
-    WindowB w {1, 1};
+TEST(SolarezBoard, WrongPairTurnsRedAndIsFreedAfterTwoSeconds) {
+    SolarezRun w {1, 1};
     const int a = w.card_a(1);
     const int b = w.card_b(2);
     w.mismatch(1);
@@ -187,8 +187,8 @@ TEST(WindowBBoard, WrongPairTurnsRedAndIsFreedAfterTwoSeconds) {
     EXPECT_EQ(w.win().round().wrong_tries, 2);
 }
 
-TEST(WindowBBoard, NextClickClearsAWrongPairAtOnceAndPicksItsCard) {
-    WindowB w {2, 1};
+TEST(SolarezBoard, NextClickClearsAWrongPairAtOnceAndPicksItsCard) {
+    SolarezRun w {2, 1};
     w.mismatch(1);
     const int third = w.card_a(3);
     w.click_card(third);
@@ -201,8 +201,8 @@ TEST(WindowBBoard, NextClickClearsAWrongPairAtOnceAndPicksItsCard) {
 
 // The display counter is not reset by a clearing on click: the next judged
 // pair may go sooner than two seconds.
-TEST(WindowBBoard, TheDisplayCounterIsSharedBetweenJudgedPairs) {
-    WindowB w {2, 1};
+TEST(SolarezBoard, TheDisplayCounterIsSharedBetweenJudgedPairs) {
+    SolarezRun w {2, 1};
     w.mismatch(1);
     w.advance(1500);
     w.click_card(w.card_a(2)); // clears the red pair with 15 ticks counted
@@ -212,8 +212,8 @@ TEST(WindowBBoard, TheDisplayCounterIsSharedBetweenJudgedPairs) {
     EXPECT_EQ(w.frame(w.card_a(2)).border_width(), 2);
 }
 
-TEST(WindowBBoard, LevelSixNamesAFoundPairWithTheNameButtons) {
-    WindowB w {6, 2};
+TEST(SolarezBoard, LevelSixNamesAFoundPairWithTheNameButtons) {
+    SolarezRun w {6, 2};
     w.advance(300);
     const int a = w.card_a(2);
     const int b = w.card_b(2);
@@ -275,8 +275,8 @@ TEST(WindowBBoard, LevelSixNamesAFoundPairWithTheNameButtons) {
     EXPECT_EQ(w.win().round().names_chosen, 1);
 }
 
-TEST(WindowBBoard, LevelSixNameIsConfirmedAtOnceByTheNextCardClick) {
-    WindowB w {6, 1};
+TEST(SolarezBoard, LevelSixNameIsConfirmedAtOnceByTheNextCardClick) {
+    SolarezRun w {6, 1};
     w.match(1);
     w.choose_name(1);
     const int next = w.card_a(3);
@@ -288,8 +288,8 @@ TEST(WindowBBoard, LevelSixNameIsConfirmedAtOnceByTheNextCardClick) {
     EXPECT_EQ(w.win().game().picks_in_pair, 1);
 }
 
-TEST(WindowBBoard, LevelSixRoundEndsOneSecondAfterTheThirdConfirmation) {
-    WindowB w {6, 5};
+TEST(SolarezBoard, LevelSixRoundEndsOneSecondAfterTheThirdConfirmation) {
+    SolarezRun w {6, 5};
     w.advance(300);
     w.find_and_name(1);
     w.find_and_name(2);

@@ -1,9 +1,9 @@
-// Window B's round flow: scores and time bonus, the stages after the board,
+// Solarez's round flow: scores and time bonus, the stages after the board,
 // the average, whole games with their record, and the menus' restart.
 #include "matching/round_scoring.h"
 #include "players/show_scores_form.h"
 #include "record_lines.h"
-#include "window_b_fixture.h"
+#include "solarez_fixture.h"
 
 #include <algorithm>
 #include <set>
@@ -11,19 +11,19 @@
 namespace cosmo {
 namespace {
 
-using testing::WindowB;
+using testing::SolarezRun;
 
 std::string caption(const Label& label) {
     return label.caption();
 }
 
-TEST(WindowBRound, LoadStepShowsTheFirstRound) {
-    WindowB w {1, 4};
+TEST(SolarezRound, LoadStepShowsTheFirstRound) {
+    SolarezRun w {1, 4};
     EXPECT_TRUE(w.win().visible());
     EXPECT_EQ(w.win().caption(), " Cosmolark           Level 1          Galaxies, Nebulae, etc.");
     EXPECT_EQ(w.win().picture(), "galaxy4.bmp");
     EXPECT_EQ(w.app.state.round_number, 1);
-    EXPECT_EQ(w.app.state.game_type, 3);
+    EXPECT_EQ(w.app.state.game_type, GameType::picture_to_name);
     EXPECT_EQ(w.app.state.subject_area_title, "Galaxies, Nebulae, etc.");
     EXPECT_EQ(caption(w.label("Problem_number_label")), "Round 1 of 2");
     EXPECT_EQ(caption(w.label("game_level_label")), "Level 1");
@@ -45,8 +45,8 @@ TEST(WindowBRound, LoadStepShowsTheFirstRound) {
     EXPECT_EQ(caption(w.label("time_status_bonus")), "Time Bonus 20");
 }
 
-TEST(WindowBRound, PerfectRoundScores120ThenAHundredPercentAndTheBonus) {
-    WindowB w {1, 1};
+TEST(SolarezRound, PerfectRoundScores120ThenAHundredPercentAndTheBonus) {
+    SolarezRun w {1, 1};
     w.advance(2000);
     w.host.take_sounds();
     for (int k = 1; k <= 3; ++k)
@@ -96,9 +96,9 @@ TEST(WindowBRound, PerfectRoundScores120ThenAHundredPercentAndTheBonus) {
     EXPECT_EQ(reward.font().size, 10);
 }
 
-TEST(WindowBRound, TimeBonusFallsWhileTheBoardIsPlayed) {
+TEST(SolarezRound, TimeBonusFallsWhileTheBoardIsPlayed) {
     // Level 1 (15 s x 3): 20 until 8.3 s, then falling to 0 at 15 s.
-    WindowB w {1, 1};
+    SolarezRun w {1, 1};
     Label& bonus = w.label("time_status_bonus");
     w.advance(8200);
     EXPECT_EQ(caption(bonus), "Time Bonus 20");
@@ -111,8 +111,8 @@ TEST(WindowBRound, TimeBonusFallsWhileTheBoardIsPlayed) {
     EXPECT_EQ(caption(bonus), "Time Bonus 16");
 }
 
-TEST(WindowBRound, OneWrongPairScores66WithoutBonusOrHundredPercent) {
-    WindowB w {2, 1};
+TEST(SolarezRound, OneWrongPairScores66WithoutBonusOrHundredPercent) {
+    SolarezRun w {2, 1};
     w.advance(400);
     w.mismatch();
     EXPECT_EQ(caption(w.label("score_status_label")), "Score -33");
@@ -130,8 +130,8 @@ TEST(WindowBRound, OneWrongPairScores66WithoutBonusOrHundredPercent) {
     EXPECT_TRUE(w.host.take_sounds().empty());
 }
 
-TEST(WindowBRound, ThreeWrongPairsFirstNeverReachAPerfectRound) {
-    WindowB w {3, 2};
+TEST(SolarezRound, ThreeWrongPairsFirstNeverReachAPerfectRound) {
+    SolarezRun w {3, 2};
     w.advance(300);
     for (int i = 0; i < 3; ++i) {
         w.mismatch(i + 1);
@@ -146,8 +146,8 @@ TEST(WindowBRound, ThreeWrongPairsFirstNeverReachAPerfectRound) {
     EXPECT_EQ(w.win().round().wrong_tries, 3);
 }
 
-TEST(WindowBRound, WrongBonusAnswerCrossesItCirclesTheRightOneAndScoresNothing) {
-    WindowB w {1, 3};
+TEST(SolarezRound, WrongBonusAnswerCrossesItCirclesTheRightOneAndScoresNothing) {
+    SolarezRun w {1, 3};
     w.advance(300);
     for (int k = 1; k <= 3; ++k)
         w.match(k);
@@ -180,8 +180,8 @@ TEST(WindowBRound, WrongBonusAnswerCrossesItCirclesTheRightOneAndScoresNothing) 
     EXPECT_EQ(caption(w.label("score_status_label")), "Score 120");
 }
 
-TEST(WindowBRound, ContinueClearsTheBonusAndTheNextTickStartsTheReview) {
-    WindowB w {1, 1};
+TEST(SolarezRound, ContinueClearsTheBonusAndTheNextTickStartsTheReview) {
+    SolarezRun w {1, 1};
     w.play_round();
     EXPECT_EQ(w.win().caption(),
               " Cosmolark           Level 1          The Nine Planets          Review Screen");
@@ -194,8 +194,8 @@ TEST(WindowBRound, ContinueClearsTheBonusAndTheNextTickStartsTheReview) {
     EXPECT_EQ(w.win().round().pairs_found, 5);
 }
 
-TEST(WindowBRound, AverageShowsFromTheBonusOfRoundTwoAndTheLoadOfRoundThree) {
-    WindowB w {2, 1};
+TEST(SolarezRound, AverageShowsFromTheBonusOfRoundTwoAndTheLoadOfRoundThree) {
+    SolarezRun w {2, 1};
     Label* average = &w.label("average_score_label");
     w.play_round();
     EXPECT_FALSE(average->visible());
@@ -222,8 +222,8 @@ TEST(WindowBRound, AverageShowsFromTheBonusOfRoundTwoAndTheLoadOfRoundThree) {
     EXPECT_FALSE(w.label("instruction_label").visible());
 }
 
-TEST(WindowBRound, NextRoundIsBuiltWithinTheClickThatLeavesTheReview) {
-    WindowB w {1, 1};
+TEST(SolarezRound, NextRoundIsBuiltWithinTheClickThatLeavesTheReview) {
+    SolarezRun w {1, 1};
     w.play_round();
     const std::set<int> first(w.deal().round_subject.begin() + 1, w.deal().round_subject.end());
     w.click("play_again_command");
@@ -240,8 +240,8 @@ TEST(WindowBRound, NextRoundIsBuiltWithinTheClickThatLeavesTheReview) {
 
 using testing::record_lines;
 
-TEST(WindowBRound, TwoRoundGalaxyGameEndsWithGameOverOneRecordAndTheSummary) {
-    WindowB w {1, 4};
+TEST(SolarezRound, TwoRoundGalaxyGameEndsWithGameOverOneRecordAndTheSummary) {
+    SolarezRun w {1, 4};
     w.play_round();
     w.click("play_again_command");
     EXPECT_EQ(caption(w.label("Problem_number_label")), "Round 2 of 2");
@@ -283,8 +283,8 @@ TEST(WindowBRound, TwoRoundGalaxyGameEndsWithGameOverOneRecordAndTheSummary) {
     EXPECT_EQ(std::count(w.app.state.subject_used.begin(), w.app.state.subject_used.end(), 1), 0);
 }
 
-TEST(WindowBRound, AllUniverseGameDealsEverySubjectInFourteenRounds) {
-    WindowB w {1, 0, 5};
+TEST(SolarezRound, AllUniverseGameDealsEverySubjectInFourteenRounds) {
+    SolarezRun w {1, 0, 5};
     std::set<int> dealt;
     for (int round = 1; round <= 14; ++round) {
         SCOPED_TRACE(round);
@@ -306,7 +306,7 @@ TEST(WindowBRound, AllUniverseGameDealsEverySubjectInFourteenRounds) {
     EXPECT_TRUE(w.app.show_scores_form->loaded());
 }
 
-TEST(WindowBRound, MenusRestartTheGameAtRoundOneWithATotalOfZero) {
+TEST(SolarezRound, MenusRestartTheGameAtRoundOneWithATotalOfZero) {
     struct Case {
         const char* menu;
         int index;
@@ -315,7 +315,7 @@ TEST(WindowBRound, MenusRestartTheGameAtRoundOneWithATotalOfZero) {
     };
     for (const Case& c : {Case {"subject_menu", 2, 2, 2}, Case {"level_menu", 4, 3, 1}}) {
         SCOPED_TRACE(c.menu);
-        WindowB w {2, 1};
+        SolarezRun w {2, 1};
         w.play_round();
         w.click("play_again_command");
         w.advance(300);
@@ -335,8 +335,8 @@ TEST(WindowBRound, MenusRestartTheGameAtRoundOneWithATotalOfZero) {
     }
 }
 
-TEST(WindowBRound, ClosingAsksTheQuitQuestionAndNoKeepsTheRound) {
-    WindowB w {1, 1};
+TEST(SolarezRound, ClosingAsksTheQuitQuestionAndNoKeepsTheRound) {
+    SolarezRun w {1, 1};
     w.advance(300);
     w.match(1);
     w.host.queue_answer(answer_no);
@@ -349,8 +349,8 @@ TEST(WindowBRound, ClosingAsksTheQuitQuestionAndNoKeepsTheRound) {
     EXPECT_EQ(caption(w.label("score_status_label")), "Score 33");
 }
 
-TEST(WindowBRound, SoundOffSilencesEveryCue) {
-    WindowB w {1, 1};
+TEST(SolarezRound, SoundOffSilencesEveryCue) {
+    SolarezRun w {1, 1};
     w.click("sound_menu", 1);
     EXPECT_EQ(w.app.state.sound_on, 0);
     w.advance(300);

@@ -1,4 +1,4 @@
-#include "players/score_averages.h"
+#include "records/score_averages.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "players/progress_chart.h"
+#include "records/progress_chart.h"
 
-#include "players/score_averages.h"
+#include "records/score_averages.h"
 
 #include <algorithm>
 #include <array>

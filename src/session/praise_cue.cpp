@@ -1,4 +1,4 @@
-#include "matching/praise_cue.h"
+#include "session/praise_cue.h"
 
 #include "platform/desktop.h"
 #include "session/sound_cues.h"

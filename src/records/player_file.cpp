@@ -1,4 +1,4 @@
-#include "players/player_file.h"
+#include "records/player_file.h"
 
 #include "platform/class_file.h"
 #include "platform/desktop.h"
@@ -307,8 +307,8 @@ bool append_score_record(ProgramState& state, Desktop& desktop, const std::strin
         return false;
     }
     const std::string line =
-        format_player_record(state.player_name, desktop.host().today(), state.current_level,
-                             state.current_subject, state.game_score);
+        format_player_record(state.player_name, desktop.host().today(),
+                             state.current_level.number(), state.current_subject, state.game_score);
     FileFault fault = FileFault::none;
     if (append_line(path, line, &fault)) return true;
     state.unsaved_game_reason = unsaved_reason(fault);

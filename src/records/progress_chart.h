@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/chart.h"
-#include "players/ranks.h"
+#include "records/ranks.h"
 
 #include <string>
 #include <vector>
