@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-multimedia-dev
     # The translators' tools: lupdate gathers the texts, lrelease compiles each language.
-    qt6-l10n-tools
+    qt6-l10n-tools qt6-translations-l10n
     # Reading aloud: the flite engine (English), the espeak-ng engine and its
     # voices (the other languages), the desktop's speech service's client
     # library, and for its tests a sound server with a null sink and sox to

@@ -30,9 +30,9 @@ void SolarIq::build() {
 
     for (int i = 0; i < iq_card_count; ++i) {
         Label& title = *c_.capsule_title[at(i)];
-        title.on_click = [this, i, &title] { answer_click(i, title); };
+        title.on_click = [this, i] { answer_click(i); };
         Image& picture = *c_.Image1[at(i)];
-        picture.on_click = [this, i, &picture] { answer_click(i, picture); };
+        picture.on_click = [this, i] { answer_click(i); };
         title.share_focus_with(picture);
     }
     c_.CONTINUE_COMMAND->on_click = [this] { continue_click(); };
@@ -141,6 +141,7 @@ void SolarIq::lay_out_grid() {
         c_.Image1[at(i)]->set_mouse_pointer(pointer_custom);
     }
     c_.CONTINUE_COMMAND->set_mouse_pointer(pointer_custom);
+    test_.answered = false;
 }
 
 void SolarIq::set_card_name(int i, const std::string& name) {

@@ -29,6 +29,7 @@ class SolarIq : public AppForm {
         int answer_subject = 0;
         int answer_card = 0;
         int answer_clue = 0; // the clue's item number within answer_subject
+        bool answered = false; // the question shown has had its answer
         // The questions of this test answered wrongly so far, in order.
         std::vector<MissedQuestion> missed;
     };
@@ -53,7 +54,7 @@ class SolarIq : public AppForm {
     void end_test();
 
     // Answer handling (solar_iq_answer.cpp).
-    void answer_click(int i, const Control& clicked);
+    void answer_click(int i);
     void show_wrong_answer(int i);
     void show_right_answer();
     void hide_card(int i);

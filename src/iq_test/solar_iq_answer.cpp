@@ -14,12 +14,12 @@
 
 namespace cosmo {
 
-void SolarIq::answer_click(int i, const Control& clicked) {
-    // Answered cards carry the no-drop pointer; only open cards take a click.
-    // A hidden card cannot be clicked on the screen, so the driver's click on
-    // one does nothing either.
-    if (clicked.mouse_pointer() != pointer_custom) return;
+void SolarIq::answer_click(int i) {
+    // A question takes one answer; the answered cards show it with the
+    // no-drop pointer.
+    if (test_.answered) return;
     if (i < 0 || i >= iq_card_count || test_.answer_subject == 0) return;
+    test_.answered = true;
 
     c_.CONTINUE_COMMAND->set_caption(tx("SolarIq", "Continue"));
     c_.CONTINUE_COMMAND->show();

@@ -4,11 +4,11 @@
 // wrong), and its mouse pointer whether it reacts.
 #include "matching/matching_window.h"
 
+#include "content/card_text.h"
 #include "content/catalogue.h"
-#include "matching/card_text.h"
-#include "matching/praise_cue.h"
 #include "platform/desktop.h"
 #include "platform/index.h"
+#include "session/praise_cue.h"
 #include "session/session.h"
 
 namespace cosmo {

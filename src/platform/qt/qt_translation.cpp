@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 
 #include <algorithm>
 
@@ -37,8 +38,9 @@ QtTranslation::QtTranslation(QString content_folder) : content_folder_ {std::mov
 }
 
 QtTranslation::~QtTranslation() {
-    if (translator_ && QCoreApplication::instance())
-        QCoreApplication::removeTranslator(translator_.get());
+    if (!QCoreApplication::instance()) return;
+    if (translator_) QCoreApplication::removeTranslator(translator_.get());
+    if (qt_translator_) QCoreApplication::removeTranslator(qt_translator_.get());
 }
 
 QString QtTranslation::file_of(const std::string& code) const {
@@ -51,15 +53,22 @@ bool QtTranslation::load(const std::string& code) {
                                      [&code](const Language& l) { return l.code == code; });
     if (!shipped) return false;
     std::unique_ptr<QTranslator> next;
+    std::unique_ptr<QTranslator> next_qt;
     if (code != "en") {
         next = std::make_unique<QTranslator>();
         if (!next->load(file_of(code))) return false;
+        next_qt = std::make_unique<QTranslator>();
+        if (!next_qt->load(QStringLiteral("qtbase_") + QString::fromStdString(code),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            next_qt.reset();
     }
-    if (translator_ && QCoreApplication::instance())
-        QCoreApplication::removeTranslator(translator_.get());
+    const bool application = QCoreApplication::instance() != nullptr;
+    for (auto* old : {translator_.get(), qt_translator_.get()})
+        if (old && application) QCoreApplication::removeTranslator(old);
     translator_ = std::move(next);
-    if (translator_ && QCoreApplication::instance())
-        QCoreApplication::installTranslator(translator_.get());
+    qt_translator_ = std::move(next_qt);
+    for (auto* now : {translator_.get(), qt_translator_.get()})
+        if (now && application) QCoreApplication::installTranslator(now);
     code_ = code;
     return true;
 }

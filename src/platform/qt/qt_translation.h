@@ -36,6 +36,9 @@ class QtTranslation : public Translations {
     std::vector<Language> languages_;
     std::string code_ = "en";
     std::unique_ptr<QTranslator> translator_;
+    // Qt's own texts in the language (the message boxes' Yes and No, the
+    // file and print dialogues), where the system has them.
+    std::unique_ptr<QTranslator> qt_translator_;
 };
 
 // The language the player chose in Settings > Language in an earlier game
