@@ -1,5 +1,7 @@
 #include "matching/game_tables.h"
 
+#include "platform/translation.h"
+
 #include <array>
 
 namespace cosmo {
@@ -30,11 +32,11 @@ std::string instruction_caption(int game_type) {
     switch (game_type) {
     case 1:
     case 2:
-        return "Match the clue to the picture using the mouse.";
+        return text_noop("MatchingWindow", "Match the clue to the picture using the mouse.");
     case 3:
-        return "Match the picture to its name using the mouse.";
+        return text_noop("MatchingWindow", "Match the picture to its name using the mouse.");
     case 5:
-        return "Match the pair of clues that describe each object.";
+        return text_noop("MatchingWindow", "Match the pair of clues that describe each object.");
     default:
         return "";
     }
@@ -42,9 +44,12 @@ std::string instruction_caption(int game_type) {
 
 std::string subject_area_title(int subject_area) {
     static const std::array<const char*, 6> titles {
-        "All Universe (Everything)",        "The Nine Planets",
-        "Asteroids, Meteors, Comets, etc.", "Types of Stars - Red Giants, White Dwarfs, etc.",
-        "Galaxies, Nebulae, etc.",          "Other - Gravity, Space Travel, Eclipses, etc."};
+        text_noop("SubjectArea", "All Universe (Everything)"),
+        text_noop("SubjectArea", "The Nine Planets"),
+        text_noop("SubjectArea", "Asteroids, Meteors, Comets, etc."),
+        text_noop("SubjectArea", "Types of Stars - Red Giants, White Dwarfs, etc."),
+        text_noop("SubjectArea", "Galaxies, Nebulae, etc."),
+        text_noop("SubjectArea", "Other - Gravity, Space Travel, Eclipses, etc.")};
     if (subject_area < 0 || subject_area > 5) return "";
     return titles[static_cast<unsigned>(subject_area)];
 }

@@ -24,10 +24,12 @@ int game_type_for_level(int level);
 // True for the levels played in window B (1, 2, 3 and 6).
 bool is_window_b_level(int level);
 
-// The instruction shown over a new game's first board, by game type.
+// The instruction shown over a new game's first board, by game type, in
+// English; shown through tx("MatchingWindow", ...).
 std::string instruction_caption(int game_type);
 
-// The title of a subject area 0..5 as the Subject menu names it ("" outside).
+// The title of a subject area 0..5 as the Subject menu names it ("" outside),
+// in English; shown through tx("SubjectArea", ...).
 std::string subject_area_title(int subject_area);
 
 // Rounds that window B announces for a subject area 0..5 (0 outside).
