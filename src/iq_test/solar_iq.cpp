@@ -66,7 +66,7 @@ void SolarIq::on_load() {
 
     c_.fact_list_rich->set_top(essay_top);
     set_picture("galaxy4.bmp");
-    s.subject_area_title = subject_area_title(s.current_subject);
+    s.subject_area_title = tx("SubjectArea", subject_area_title(s.current_subject).c_str());
     menus_.set_check_marks();
     set_caption(game_caption(tx("SolarIq", "          IQ Test           "), s.subject_area_title));
     c_.fact_list_rich->hide();

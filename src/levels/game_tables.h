@@ -17,10 +17,12 @@ GameType game_type_for_level(Level level);
 // True for the levels that Solarez plays (1, 2, 3 and 6).
 bool is_solarez_level(Level level);
 
-// The instruction shown over a new game's first board, by game type.
+// The instruction shown over a new game's first board, by game type, in
+// English; shown through tx("MatchingWindow", ...).
 std::string instruction_caption(GameType game_type);
 
-// The title of a subject area 0..5 as the Subject menu names it ("" outside).
+// The title of a subject area 0..5 as the Subject menu names it ("" outside),
+// in English; shown through tx("SubjectArea", ...).
 std::string subject_area_title(int subject_area);
 
 // Rounds that Solarez announces for a subject area 0..5 (0 outside).

@@ -3,6 +3,8 @@
 #include "content/card_text.h"
 #include "matching/round_scoring.h"
 #include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/translation.h"
 #include "session/praise_cue.h"
 #include "session/sound_cues.h"
 
@@ -66,7 +68,7 @@ void show_bonus_question(const BonusQuestionControls& c, const Catalogue& catalo
 }
 
 bool mark_bonus_answer(const BonusQuestionControls& c, int clicked, int right) {
-    c.CONTINUE_COMMAND->set_caption("Continue");
+    c.CONTINUE_COMMAND->set_caption(c.CONTINUE_COMMAND->form().tx("MatchingWindow", "Continue"));
     c.CONTINUE_COMMAND->show();
     c.zany_e->show();
     const auto& cards = c.cards;
@@ -92,7 +94,7 @@ bool mark_bonus_answer(const BonusQuestionControls& c, int clicked, int right) {
     hide_answer_card(cards[1]);
     hide_answer_card(cards[2]);
     c.reward->set_font_size(10);
-    c.reward->set_caption("!!!   CORRECT   !!!");
+    c.reward->set_caption(c.reward->form().tx("MatchingWindow", "!!!   CORRECT   !!!"));
     c.reward->show();
     return true;
 }
@@ -137,7 +139,9 @@ void show_average(Label& average_score_label, int& average_score_value, int tota
                   int rounds) {
     if (rounds <= 1) return;
     average_score_value = average_score(total_score, rounds);
-    average_score_label.set_caption("Average Score " + std::to_string(average_score_value));
+    average_score_label.set_caption(
+        fill(average_score_label.form().tx("MatchingWindow", "Average Score %1"),
+             {std::to_string(average_score_value)}));
     average_score_label.show();
 }
 

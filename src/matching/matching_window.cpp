@@ -7,6 +7,7 @@
 #include "matching/round_scoring.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
+#include "platform/translation.h"
 #include "session/game_caption.h"
 #include "session/navigation.h"
 #include "session/praise_cue.h"
@@ -21,7 +22,7 @@ MatchingWindow::MatchingWindow(Session& session, std::string name, MenuStyle men
 
 void MatchingWindow::build_frame() {
     set_design_size(rules_.width_twips, rules_.height_twips);
-    set_caption("Cosmolark");
+    set_caption(tx("MatchingWindow", "Cosmolark"));
     menus_.build([this] { reset_game_from_menu(); });
 }
 
@@ -99,10 +100,12 @@ void MatchingWindow::show_round_frame() {
     set_picture("galaxy4.bmp");
     s.leaving_by_program = false;
     menus_.set_check_marks();
-    s.subject_area_title = subject_area_title(s.current_subject);
+    // The title is kept as the window shows it, in the game's language.
+    s.subject_area_title = tx("SubjectArea", subject_area_title(s.current_subject).c_str());
     s.game_type = game_type_for_level(s.current_level);
     show_level_caption();
-    controls().instruction_label->set_caption(instruction_caption(s.game_type));
+    controls().instruction_label->set_caption(
+        tx("MatchingWindow", instruction_caption(s.game_type).c_str()));
 }
 
 void MatchingWindow::show_level_caption() {
@@ -113,16 +116,20 @@ void MatchingWindow::show_level_caption() {
 void MatchingWindow::show_round_status() {
     const ProgramState& s = state();
     MatchingControls& c = controls();
-    c.total_game_score_label->set_caption("Total Score " + std::to_string(game_.total_score));
+    c.total_game_score_label->set_caption(
+        fill(tx("MatchingWindow", "Total Score %1"), {std::to_string(game_.total_score)}));
     if (s.round_number > 2) {
-        c.average_score_label->set_caption("Average Score " +
-                                           std::to_string(kept_base().average_score));
+        c.average_score_label->set_caption(fill(tx("MatchingWindow", "Average Score %1"),
+                                                {std::to_string(kept_base().average_score)}));
         c.average_score_label->show();
     }
-    c.Problem_number_label->set_caption("Round " + std::to_string(s.round_number) + " of " +
-                                        std::to_string(rules_.rounds_in_area(s.current_subject)));
+    c.Problem_number_label->set_caption(
+        fill(tx("MatchingWindow", "Round %1 of %2"),
+             {std::to_string(s.round_number),
+              std::to_string(rules_.rounds_in_area(s.current_subject))}));
     c.Problem_number_label->show();
-    c.game_level_label->set_caption("Level " + std::to_string(s.current_level.number()));
+    c.game_level_label->set_caption(
+        fill(tx("MatchingWindow", "Level %1"), {std::to_string(s.current_level.number())}));
 }
 
 void MatchingWindow::start_game_at_first_round() {
@@ -135,7 +142,8 @@ void MatchingWindow::start_game_at_first_round() {
     start_new_deal(game_.deal, s.subject_used);
     game_.picks_in_pair = 0;
     game_.total_score = 0;
-    controls().total_game_score_label->set_caption("Total Score 0");
+    controls().total_game_score_label->set_caption(
+        fill(tx("MatchingWindow", "Total Score %1"), {"0"}));
 }
 
 void MatchingWindow::set_up_bonus_labels() {
@@ -193,8 +201,10 @@ std::string MatchingWindow::scores_said() {
 
 void MatchingWindow::show_scores() {
     MatchingControls& c = controls();
-    c.score_status_label->set_caption("Score " + std::to_string(round_base().round_score));
-    c.total_game_score_label->set_caption("Total Score " + std::to_string(game_.total_score));
+    c.score_status_label->set_caption(
+        fill(tx("MatchingWindow", "Score %1"), {std::to_string(round_base().round_score)}));
+    c.total_game_score_label->set_caption(
+        fill(tx("MatchingWindow", "Total Score %1"), {std::to_string(game_.total_score)}));
 }
 
 void MatchingWindow::update_time_bonus() {
@@ -204,8 +214,8 @@ void MatchingWindow::update_time_bonus() {
     const int before = kept_base().time_bonus;
     kept_base().time_bonus =
         time_bonus(rules_.time_rule(state().game_type), elapsed, round.wrong_tries);
-    controls().time_status_bonus->set_caption("Time Bonus " +
-                                              std::to_string(kept_base().time_bonus));
+    controls().time_status_bonus->set_caption(
+        fill(tx("MatchingWindow", "Time Bonus %1"), {std::to_string(kept_base().time_bonus)}));
     // Time runs low: the bonus falls to half its most, then runs out.
     const int now = kept_base().time_bonus;
     if (round.wrong_tries == 0 &&
@@ -262,7 +272,8 @@ void MatchingWindow::show_round_result(int percent) {
         show_bonus_question(scores_said());
     }
     c.play_again_command->hide();
-    if (round.game_ends) c.play_again_command->set_caption("Show Scores Summary");
+    if (round.game_ends)
+        c.play_again_command->set_caption(tx("MatchingWindow", "Show Scores Summary"));
 }
 
 void MatchingWindow::play_again_click() {

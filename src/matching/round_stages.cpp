@@ -14,7 +14,8 @@ void set_card_kind(Label& title, CardKind kind) {
 
 void mark_wrong_name(const MatchingControls& c, Label& button) {
     button.set_back_color(red);
-    c.instruction_label->set_caption("Oops! Wrong answer! Try again.");
+    c.instruction_label->set_caption(
+        c.instruction_label->form().tx("MatchingWindow", "Oops! Wrong answer! Try again."));
     c.instruction_label->show();
     Form& form = button.form();
     form.desktop().announce(form, c.instruction_label->caption() + " " +
@@ -38,7 +39,7 @@ void continue_after_bonus(const MatchingControls& c, bool game_ends) {
     button.set_caption("");
     CommandButton& play_again = *c.play_again_command;
     if (!game_ends) {
-        play_again.set_caption("Continue");
+        play_again.set_caption(play_again.form().tx("MatchingWindow", "Continue"));
         play_again.show();
     }
     c.zany_label->hide();

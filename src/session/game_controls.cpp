@@ -35,8 +35,8 @@ Label& status_label(Form& form, const char* name, int left, int width, const std
     return l;
 }
 
-Label& banner_label(Form& form, const char* name, const char* caption, int left, int top, int width,
-                    int height, double size, int fore) {
+Label& banner_label(Form& form, const char* name, const std::string& caption, int left, int top,
+                    int width, int height, double size, int fore) {
     Label& l = game_label(form, name, -1, left, top, width, height, game_font("Arial", size), fore);
     l.set_caption(caption);
     l.set_alignment(Alignment::center);
@@ -44,8 +44,8 @@ Label& banner_label(Form& form, const char* name, const char* caption, int left,
     return l;
 }
 
-CommandButton& game_button(Form& form, const char* name, int index, const char* caption, int left,
-                           int top, int width, int height) {
+CommandButton& game_button(Form& form, const char* name, int index, const std::string& caption,
+                           int left, int top, int width, int height) {
     CommandButton& b = form.add_button(name, index);
     b.set_caption(caption);
     b.move(left, top, width, height);

@@ -16,11 +16,11 @@ Label& game_label(Form& form, const char* name, int index, int left, int top, in
 Label& status_label(Form& form, const char* name, int left, int width, const std::string& caption);
 
 // A hidden, centred announcement ("100 Percent Correct!!!", "Game Over").
-Label& banner_label(Form& form, const char* name, const char* caption, int left, int top, int width,
-                    int height, double size, int fore);
+Label& banner_label(Form& form, const char* name, const std::string& caption, int left, int top,
+                    int width, int height, double size, int fore);
 
-CommandButton& game_button(Form& form, const char* name, int index, const char* caption, int left,
-                           int top, int width, int height);
+CommandButton& game_button(Form& form, const char* name, int index, const std::string& caption,
+                           int left, int top, int width, int height);
 
 // The status bar picture behind the status line.
 Image& status_bar(Form& form, int width);

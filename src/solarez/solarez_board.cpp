@@ -135,7 +135,7 @@ void Solarez::reveal_right_pair(int f, int i, int subject) {
 // Level 6: a found pair of clues waits for its name; nothing else reacts.
 void Solarez::ask_for_name(int f, int i, int subject) {
     const Catalogue& cat = state().catalogue;
-    c_.instruction_label->set_caption("Now click on correct choice.");
+    c_.instruction_label->set_caption(tx("Solarez", "Now click on correct choice."));
     c_.instruction_label->show();
     const Shape& frame = *c_.Shape1[at(i)];
     for (int j = 0; j < 3; ++j) {

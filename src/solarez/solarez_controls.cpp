@@ -49,7 +49,7 @@ SolarezControls build_solarez_controls(Form& form) {
     }
     for (int j = 0; j < 3; ++j) {
         c.command_facts[static_cast<unsigned>(j)] =
-            &game_button(form, "command_facts", j, "Essay", 0, 0, 60, 24);
+            &game_button(form, "command_facts", j, form.tx("Solarez", "Essay"), 0, 0, 60, 24);
         c.command_facts[static_cast<unsigned>(j)]->hide();
     }
     build_essay_frame_and_timers(form, c);

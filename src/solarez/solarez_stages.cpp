@@ -3,6 +3,7 @@
 #include "solarez/solarez.h"
 
 #include "platform/index.h"
+#include "platform/translation.h"
 
 namespace cosmo {
 
@@ -14,7 +15,7 @@ void Solarez::leave_board() {
 
 void Solarez::after_continue() {
     set_picture("");
-    set_caption(caption() + "          Review Screen");
+    set_caption(fill(tx("Solarez", "%1          Review Screen"), {caption()}));
 }
 
 // The reward grows where it stands.

@@ -164,7 +164,7 @@ void Solartz::ask_for_name(int f, int i, int subject) {
     if (sound_on()) play_drawn_praise_cue(desktop());
     const Catalogue& cat = state().catalogue;
     c_.instruction_label->hide();
-    c_.instruction_label->set_caption("Now click on correct choice.");
+    c_.instruction_label->set_caption(tx("Solartz", "Now click on correct choice."));
     c_.instruction_label->show();
     const int k = round_.deal.subject_index_at(i);
     kept_.choice_group = k >= 4 ? 2 : 1;

@@ -31,7 +31,7 @@ void build_review(Form& form, SolartzControls& c) {
     c.fact_list_rich->hide();
     for (int b = 0; b < 6; ++b) {
         c.command_facts[static_cast<unsigned>(b)] =
-            &game_button(form, "command_facts", b, "Essay", 0, 0, 60, 24);
+            &game_button(form, "command_facts", b, form.tx("Solartz", "Essay"), 0, 0, 60, 24);
         c.command_facts[static_cast<unsigned>(b)]->hide();
     }
 }
@@ -41,7 +41,7 @@ void build_review(Form& form, SolartzControls& c) {
 SolartzControls build_solartz_controls(Form& form) {
     SolartzControls c;
     build_status_line(form, c, window_width);
-    c.time_status_bonus->set_caption("Time Bonus");
+    c.time_status_bonus->set_caption(form.tx("Solartz", "Time Bonus"));
     build_cards(form, c);
     c.instruction_label = &game_label(form, "instruction_label", -1, 50, 484, 680, 24,
                                       game_font("Arial", 12), rgb(255, 255, 0));

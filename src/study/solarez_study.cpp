@@ -37,7 +37,7 @@ void SolarezStudy::on_load() {
     if (s.current_subject < 0 || s.current_subject > 5) s.current_subject = 0;
 
     s.leaving_by_program = false;
-    s.subject_area_title = subject_area_title(s.current_subject);
+    s.subject_area_title = tx("SubjectArea", subject_area_title(s.current_subject).c_str());
     menus_.set_check_marks();
     set_caption(study_window_caption(desktop(), s.subject_area_title));
 
