@@ -322,8 +322,148 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../src/platform/qt/qt_translation.cpp" line="+33"/>
+        <location filename="../../src/platform/qt/qt_translation.cpp" line="+34"/>
         <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <location filename="../../src/session/language_menu.cpp" line="+36"/>
+        <source>This language cannot be loaded: its files are missing or damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MatchingWindow</name>
+    <message>
+        <location filename="../../src/levels/game_tables.cpp" line="+20"/>
+        <source>Match the picture to its name using the mouse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Match the pair of clues that describe each object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Match the clue to the picture using the mouse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/matching/bonus_question.cpp" line="+71"/>
+        <location filename="../../src/matching/round_stages.cpp" line="+42"/>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>!!!   CORRECT   !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <location filename="../../src/matching/matching_window.cpp" line="+122"/>
+        <source>Average Score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/matching/matching_controls.cpp" line="+12"/>
+        <source>Level </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Round </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Average Score </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time Bonus </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Score </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total Score </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>100 Percent Correct!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zany Bonus Question:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Game Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Go Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/matching/matching_window.cpp" line="-97"/>
+        <source>Cosmolark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <location line="+26"/>
+        <location line="+61"/>
+        <source>Total Score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-80"/>
+        <source>Round %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Time Bonus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Show Scores Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/matching/round_stages.cpp" line="-24"/>
+        <source>Oops! Wrong answer! Try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -388,6 +528,24 @@
     </message>
 </context>
 <context>
+    <name>Solarez</name>
+    <message>
+        <location filename="../../src/solarez/solarez_board.cpp" line="+138"/>
+        <source>Now click on correct choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/solarez/solarez_controls.cpp" line="+52"/>
+        <source>Essay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/solarez/solarez_stages.cpp" line="+18"/>
+        <source>%1          Review Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SolarezStudy</name>
     <message>
         <location filename="../../src/study/solarez_study_controls.cpp" line="+52"/>
@@ -432,6 +590,24 @@
     <message>
         <location line="+5"/>
         <source>           Level S Study           </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Solartz</name>
+    <message>
+        <location filename="../../src/solartz/solartz_board.cpp" line="+167"/>
+        <source>Now click on correct choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/solartz/solartz_controls.cpp" line="+34"/>
+        <source>Essay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Time Bonus</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -507,6 +683,39 @@
     <message>
         <location line="+3"/>
         <source>Cosmolark requires 800 x 600 screen resolution with small fonts to display properly.<byte value="xd"/><byte value="xd"/>To change your screen resolution:<byte value="xd"/>1.  Right click anywhere on your Desktop<byte value="xd"/>2.  Select Properties<byte value="xd"/>3.  Click on Settings<byte value="xd"/>4.  Under screen area select 800 x 600<byte value="xd"/><byte value="xd"/>Click on yes if you&apos;d like to continue the game anyway<byte value="xd"/>Click on no if you&apos;d like to exit the game and adjust your screen settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SubjectArea</name>
+    <message>
+        <location filename="../../src/levels/game_tables.cpp" line="+5"/>
+        <source>All Universe (Everything)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Nine Planets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Asteroids, Meteors, Comets, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Types of Stars - Red Giants, White Dwarfs, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Galaxies, Nebulae, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other - Gravity, Space Travel, Eclipses, etc.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

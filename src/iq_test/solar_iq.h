@@ -28,7 +28,7 @@ class SolarIq : public AppForm {
         QuestionPicks picks;     // question_picks and block_picks
         int answer_subject = 0;
         int answer_card = 0;
-        int answer_clue = 0; // the clue's item number within answer_subject
+        int answer_clue = 0;   // the clue's item number within answer_subject
         bool answered = false; // the question shown has had its answer
         // The questions of this test answered wrongly so far, in order.
         std::vector<MissedQuestion> missed;

@@ -13,6 +13,7 @@
 #include "platform/qt/picture_cache.h"
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_translation.h"
 #include "platform/qt/stage.h"
 
 #include <QDir>
@@ -338,6 +339,59 @@ TEST(BoardText, IqEssayOpensBelowTheWholeClue) {
         ASSERT_TRUE(w.essay_box().visible());
         expect_clear_text(w.win(), right ? "iq_right_answer" : "iq_wrong_answer",
                           {"question_label", "fact_list_rich", "reward", "CONTINUE_COMMAND"});
+    }
+}
+
+// The same windows in Spanish, whose captions run longer than the English
+// ones: the status line, the instructions, the buttons and the longest
+// Spanish names and clues.
+const std::vector<std::string> spanish_texts {"capsule_title",          "correct_choice",
+                                              "instruction_label",      "game_level_label",
+                                              "Problem_number_label",   "average_score_label",
+                                              "time_status_bonus",      "score_status_label",
+                                              "total_game_score_label", "CONTINUE_COMMAND",
+                                              "play_again_command",     "command_facts",
+                                              "question_label",         "reward"};
+
+void in_spanish(cosmo::testing::AppInFolder& run, Form& window, QtTranslation& spanish) {
+    ASSERT_TRUE(spanish.load("es"));
+    run.host.use_translations(spanish);
+    Catalogue catalogue;
+    load_category_tables(catalogue);
+    ASSERT_TRUE(load_catalogue(catalogue, COSMOLARK_CONTENT_DIR "/es/solar4z_numb.txt"));
+    run.app.state.catalogue = catalogue;
+    with_worst_texts(run, window);
+}
+
+TEST(BoardText, SpanishCaptionsShowWhole) {
+    QtTranslation spanish {QStringLiteral(COSMOLARK_CONTENT_DIR)};
+    for (int level : {1, 6}) {
+        SolarezRun w {level, 0};
+        in_spanish(w, w.win(), spanish);
+        w.advance(2000);
+        expect_clear_text(w.win(), "es_solarez_level" + std::to_string(level), spanish_texts);
+        w.play_round(level == 6);
+        w.advance(5000);
+        expect_clear_text(w.win(), "es_solarez_level" + std::to_string(level) + "_review",
+                          spanish_texts);
+    }
+    for (int level : {4, 7}) {
+        SolartzRun w {level, 0};
+        in_spanish(w, w.win(), spanish);
+        w.advance(2000);
+        expect_clear_text(w.win(), "es_solartz_level" + std::to_string(level), spanish_texts);
+        w.play_round();
+        w.advance(5000);
+        expect_clear_text(w.win(), "es_solartz_level" + std::to_string(level) + "_review",
+                          spanish_texts);
+    }
+    for (bool right : {true, false}) {
+        IqWindow w {1};
+        in_spanish(w, w.win(), spanish);
+        w.answer(right);
+        expect_clear_text(w.win(), right ? "es_iq_right_answer" : "es_iq_wrong_answer",
+                          {"question_label", "reward", "CONTINUE_COMMAND", "capsule_title",
+                           "game_level_label", "Problem_number_label", "total_game_score_label"});
     }
 }
 
