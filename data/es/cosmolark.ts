@@ -1,780 +1,779 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>ClassResultsTexts</name>
     <message>
-        <location filename="../../src/class_results_qt/class_results_texts.cpp" line="+10"/>
+        <location filename="../../src/class_results_qt/class_results_texts.cpp" line="+10" />
         <source>Area %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Área %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>IQ test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de CI</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1</translation>
     </message>
     <message>
-        <location filename="../../src/class_results_qt/class_results_texts.h" line="+14"/>
+        <location filename="../../src/class_results_qt/class_results_texts.h" line="+14" />
         <source>Class Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la clase</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>part of a name</source>
-        <translation type="unfinished"></translation>
+        <translation>parte de un nombre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Games from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Juegos desde:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Subject area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Área temática:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Every area</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las áreas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Mark pupils not played since:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar alumnos que no juegan desde:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>One page per pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Una página por alumno</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Pupil&apos;s Games...</source>
-        <translation type="unfinished"></translation>
+        <location line="+1" />
+        <source>Pupil's Games...</source>
+        <translation>Juegos del alumno...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Juegos</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translation>Último juego</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>First played</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer juego</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Average of last 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de los últimos 10</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>%1 best</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mejor</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>%1 average of last 10</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 media de los últimos 10</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>%1 rank</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rango</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Has not played since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No ha jugado desde el %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>%1 of %2 pupils shown, %3 games in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestran %1 de %2 alumnos; %3 juegos en el archivo.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>%1 have not played since %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no han jugado desde el %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>1 line could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer 1 línea.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>%1 lines could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer %1 líneas.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The player file &quot;%1&quot; cannot be read. Check that it is there and that you may read it.</source>
-        <translation type="unfinished"></translation>
+        <location line="+3" />
+        <source>The player file "%1" cannot be read. Check that it is there and that you may read it.</source>
+        <translation>No se puede leer el archivo de jugadores "%1". Comprueba que existe y que tienes permiso para leerlo.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>Player file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de jugadores: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Export Class Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar resultados de la clase</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The class results were saved in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <location line="+2" />
+        <source>The class results were saved in "%1".</source>
+        <translation>Los resultados de la clase se guardaron en "%1".</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The class results could not be saved in &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <location line="+3" />
+        <source>The class results could not be saved in "%1": %2.</source>
+        <translation>No se pudieron guardar los resultados de la clase en "%1": %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Print Class Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir resultados de la clase</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Printed on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impreso el %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Games of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Juegos de %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Subject area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área temática</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Progress at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso en:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>%1 games, best %2, average of the last 10: %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 juegos, mejor %2, media de los últimos 10: %3 (%4)</translation>
     </message>
 </context>
 <context>
     <name>DefinitionsForm</name>
     <message>
-        <location filename="../../src/shell/definitions_form.cpp" line="+27"/>
+        <location filename="../../src/shell/definitions_form.cpp" line="+27" />
         <source> Cosmolark Help</source>
-        <translation type="unfinished"></translation>
+        <translation> Ayuda de Cosmolark</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Término</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+30" />
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+10" />
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+0" />
         <source>Scoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Características</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+0" />
         <source>IQ Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de CI</translation>
     </message>
 </context>
 <context>
     <name>DisplayMenu</name>
     <message>
-        <location filename="../../src/platform/display_menu.cpp" line="+13"/>
+        <location filename="../../src/platform/display_menu.cpp" line="+13" />
         <source>Full Screen	F11</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa	F11</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Original Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño original</translation>
     </message>
 </context>
 <context>
     <name>GoodByeForm</name>
     <message>
-        <location filename="../../src/shell/good_bye_form.cpp" line="+22"/>
-        <location line="+31"/>
+        <location filename="../../src/shell/good_bye_form.cpp" line="+22" />
+        <location line="+31" />
         <source>Goodbye, %1!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Adiós, %1!!!</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-24" />
         <source>Hope you enjoyed playing!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Esperamos que te hayas divertido!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+12" />
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../src/platform/qt/qt_translation.cpp" line="+34"/>
+        <location filename="../../src/platform/qt/qt_translation.cpp" line="+34" />
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
-        <location filename="../../src/session/language_menu.cpp" line="+36"/>
+        <location filename="../../src/session/language_menu.cpp" line="+36" />
         <source>This language cannot be loaded: its files are missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar este idioma: faltan sus archivos o están dañados.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+22" />
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
 </context>
 <context>
     <name>MatchingWindow</name>
     <message>
-        <location filename="../../src/levels/game_tables.cpp" line="+20"/>
+        <location filename="../../src/levels/game_tables.cpp" line="+20" />
         <source>Match the picture to its name using the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une la imagen con su nombre usando el ratón.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Match the pair of clues that describe each object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une las dos pistas que describen cada objeto.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Match the clue to the picture using the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une la pista con la imagen usando el ratón.</translation>
     </message>
     <message>
-        <location filename="../../src/matching/bonus_question.cpp" line="+71"/>
-        <location filename="../../src/matching/round_stages.cpp" line="+42"/>
+        <location filename="../../src/matching/bonus_question.cpp" line="+71" />
+        <location filename="../../src/matching/round_stages.cpp" line="+42" />
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+26" />
         <source>!!!   CORRECT   !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡   CORRECTO   !!!</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <location filename="../../src/matching/matching_window.cpp" line="+122"/>
+        <location line="+46" />
+        <location filename="../../src/matching/matching_window.cpp" line="+122" />
         <source>Average Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación media %1</translation>
     </message>
     <message>
-        <location filename="../../src/matching/matching_controls.cpp" line="+12"/>
+        <location filename="../../src/matching/matching_controls.cpp" line="+12" />
         <source>Level </source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Round </source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Average Score </source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación media </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>Time Bonus </source>
-        <translation type="unfinished"></translation>
+        <translation>Bono de tiempo </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Score </source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Total Score </source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación total </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>100 Percent Correct!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡100 por ciento correcto!!!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>Zany Bonus Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta extra loca:</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+24" />
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del juego</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+17" />
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../../src/matching/matching_window.cpp" line="-97"/>
+        <location filename="../../src/matching/matching_window.cpp" line="-97" />
         <source>Cosmolark</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosmolark</translation>
     </message>
     <message>
-        <location line="+95"/>
-        <location line="+26"/>
-        <location line="+61"/>
+        <location line="+95" />
+        <location line="+26" />
+        <location line="+61" />
         <source>Total Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación total %1</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-80" />
         <source>Round %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda %1 de %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+73" />
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+13" />
         <source>Time Bonus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bono de tiempo %1</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+58" />
         <source>Show Scores Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver resumen de puntuaciones</translation>
     </message>
     <message>
-        <location filename="../../src/matching/round_stages.cpp" line="-24"/>
+        <location filename="../../src/matching/round_stages.cpp" line="-24" />
         <source>Oops! Wrong answer! Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Uy! ¡Respuesta incorrecta! Inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>SolarIq</name>
     <message>
-        <location filename="../../src/iq_test/solar_iq.cpp" line="+41"/>
+        <location filename="../../src/iq_test/solar_iq.cpp" line="+41" />
         <source>Read the clue</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer la pista</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+30" />
         <source>          IQ Test           </source>
-        <translation type="unfinished"></translation>
+        <translation>          Test de CI        </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+26" />
         <source>There are no clues for these subjects.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay pistas para estos temas.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../../src/iq_test/solar_iq_answer.cpp" line="+106"/>
+        <location line="+8" />
+        <location filename="../../src/iq_test/solar_iq_answer.cpp" line="+106" />
         <source>Total Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación total %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Q %1 of 20</source>
-        <translation type="unfinished"></translation>
+        <translation>P %1 de 20</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location filename="../../src/iq_test/solar_iq_answer.cpp" line="-82"/>
+        <location line="+9" />
+        <location filename="../../src/iq_test/solar_iq_answer.cpp" line="-82" />
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
-        <location filename="../../src/iq_test/solar_iq_answer.cpp" line="+79"/>
+        <location filename="../../src/iq_test/solar_iq_answer.cpp" line="+79" />
         <source>!!!   CORRECT   !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡   CORRECTO   !!!</translation>
     </message>
     <message>
-        <location filename="../../src/iq_test/solar_iq_controls.cpp" line="+24"/>
+        <location filename="../../src/iq_test/solar_iq_controls.cpp" line="+24" />
         <source> IQ Level</source>
-        <translation type="unfinished"></translation>
+        <translation> Nivel de CI</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Q </source>
-        <translation type="unfinished"></translation>
+        <translation>P </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+10" />
         <source>Total Score </source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación total </translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+82" />
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del juego</translation>
     </message>
 </context>
 <context>
     <name>Solarez</name>
     <message>
-        <location filename="../../src/solarez/solarez_board.cpp" line="+138"/>
+        <location filename="../../src/solarez/solarez_board.cpp" line="+138" />
         <source>Now click on correct choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora haz clic en la respuesta correcta.</translation>
     </message>
     <message>
-        <location filename="../../src/solarez/solarez_controls.cpp" line="+52"/>
+        <location filename="../../src/solarez/solarez_controls.cpp" line="+52" />
         <source>Essay</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
-        <location filename="../../src/solarez/solarez_stages.cpp" line="+18"/>
+        <location filename="../../src/solarez/solarez_stages.cpp" line="+18" />
         <source>%1          Review Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1          Repaso</translation>
     </message>
 </context>
 <context>
     <name>SolarezStudy</name>
     <message>
-        <location filename="../../src/study/solarez_study_controls.cpp" line="+52"/>
+        <location filename="../../src/study/solarez_study_controls.cpp" line="+52" />
         <source>Level S</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel E</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Essay </source>
-        <translation type="unfinished"></translation>
+        <translation>Texto </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>Note - Clues in the game appear in </source>
-        <translation type="unfinished"></translation>
+        <translation>Nota - Las pistas del juego aparecen en </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>bold.</source>
-        <translation type="unfinished"></translation>
+        <translation>negrita.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+42" />
         <source>Play First Game Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar el primer nivel</translation>
     </message>
     <message>
-        <location filename="../../src/study/solarez_study_page.cpp" line="+77"/>
+        <location filename="../../src/study/solarez_study_page.cpp" line="+77" />
         <source>Show Next Essay</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente texto</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>Go Through Review Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Repasar otra vez</translation>
     </message>
     <message>
-        <location filename="../../src/study/study_pages.cpp" line="+58"/>
+        <location filename="../../src/study/study_pages.cpp" line="+58" />
         <source>Essay %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto %1 de %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>           Level S Study           </source>
-        <translation type="unfinished"></translation>
+        <translation>           Nivel E Estudio         </translation>
     </message>
 </context>
 <context>
     <name>Solartz</name>
     <message>
-        <location filename="../../src/solartz/solartz_board.cpp" line="+167"/>
+        <location filename="../../src/solartz/solartz_board.cpp" line="+167" />
         <source>Now click on correct choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora haz clic en la respuesta correcta.</translation>
     </message>
     <message>
-        <location filename="../../src/solartz/solartz_controls.cpp" line="+34"/>
+        <location filename="../../src/solartz/solartz_controls.cpp" line="+34" />
         <source>Essay</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+10" />
         <source>Time Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bono de tiempo</translation>
     </message>
 </context>
 <context>
     <name>SpeakerButton</name>
     <message>
-        <location filename="../../src/platform/host.h" line="+65"/>
+        <location filename="../../src/platform/host.h" line="+65" />
         <source>Reading aloud is not part of this installation of Cosmolark.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lectura en voz alta no forma parte de esta instalación de Cosmolark.</translation>
     </message>
     <message>
-        <location filename="../../src/platform/speaker_button.h" line="+20"/>
+        <location filename="../../src/platform/speaker_button.h" line="+20" />
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer en voz alta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Stop reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de leer</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>Reading is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura desactivada</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Cannot read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer en voz alta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Reading aloud is switched off. Switch it on in the Settings menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lectura en voz alta está desactivada. Actívala en el menú Configuración.</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../../src/session/language_content.cpp" line="+26"/>
-        <source>Cosmolark cannot start: the content file &quot;%1&quot; is missing from the game&apos;s folder or cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../src/session/language_content.cpp" line="+26" />
+        <source>Cosmolark cannot start: the content file "%1" is missing from the game's folder or cannot be read.</source>
+        <translation>Cosmolark no puede empezar: el archivo de contenido "%1" falta en la carpeta del juego o no se puede leer.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Cosmolark cannot start: the content file &quot;%1&quot; is damaged: %2.</source>
-        <translation type="unfinished"></translation>
+        <location line="+4" />
+        <source>Cosmolark cannot start: the content file "%1" is damaged: %2.</source>
+        <translation>Cosmolark no puede empezar: el archivo de contenido "%1" está dañado: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/shell/startup_form.cpp" line="+119"/>
+        <location filename="../../src/shell/startup_form.cpp" line="+119" />
         <source>Please install the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a instalar el juego.</translation>
     </message>
 </context>
 <context>
     <name>StartupForm</name>
     <message>
-        <location line="-56"/>
-        <location line="+4"/>
+        <location line="-56" />
+        <location line="+4" />
         <source>Brightwell Presents</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightwell presenta</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+12" />
         <source>Press Any Key To Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa una tecla para continuar</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+58" />
         <source>Please Change Screen Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia la resolución de pantalla</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Cosmolark requires 800 x 600 screen resolution with small fonts to display properly.<byte value="xd"/><byte value="xd"/>To change your screen resolution:<byte value="xd"/>1.  Right click anywhere on your Desktop<byte value="xd"/>2.  Select Properties<byte value="xd"/>3.  Click on Settings<byte value="xd"/>4.  Under screen area select 800 x 600<byte value="xd"/><byte value="xd"/>Click on yes if you&apos;d like to continue the game anyway<byte value="xd"/>Click on no if you&apos;d like to exit the game and adjust your screen settings</source>
-        <translation type="unfinished"></translation>
+        <location line="+3" />
+        <source>Cosmolark requires 800 x 600 screen resolution with small fonts to display properly.<byte value="xd" /><byte value="xd" />To change your screen resolution:<byte value="xd" />1.  Right click anywhere on your Desktop<byte value="xd" />2.  Select Properties<byte value="xd" />3.  Click on Settings<byte value="xd" />4.  Under screen area select 800 x 600<byte value="xd" /><byte value="xd" />Click on yes if you'd like to continue the game anyway<byte value="xd" />Click on no if you'd like to exit the game and adjust your screen settings</source>
+        <translation>Cosmolark necesita una resolución de pantalla de 800 x 600 con fuentes pequeñas para verse bien.<byte value="xd" /><byte value="xd" />Para cambiar la resolución de pantalla:<byte value="xd" />1.  Haz clic derecho en cualquier lugar del escritorio<byte value="xd" />2.  Elige Propiedades<byte value="xd" />3.  Haz clic en Configuración<byte value="xd" />4.  En Área de pantalla elige 800 x 600<byte value="xd" /><byte value="xd" />Haz clic en Sí si quieres seguir jugando de todos modos<byte value="xd" />Haz clic en No si quieres salir del juego y cambiar tu configuración de pantalla</translation>
     </message>
 </context>
 <context>
     <name>SubjectArea</name>
     <message>
-        <location filename="../../src/levels/game_tables.cpp" line="+5"/>
+        <location filename="../../src/levels/game_tables.cpp" line="+5" />
         <source>All Universe (Everything)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el universo (todos los temas)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>The Nine Planets</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nueve planetas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Asteroids, Meteors, Comets, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asteroides, meteoros, cometas, etc.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Types of Stars - Red Giants, White Dwarfs, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de estrellas - gigantes rojas, enanas blancas, etc.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Galaxies, Nebulae, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Galaxias, nebulosas, etc.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Other - Gravity, Space Travel, Eclipses, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros - gravedad, viajes espaciales, eclipses, etc.</translation>
     </message>
 </context>
 <context>
     <name>WelcomeForm</name>
     <message>
-        <location filename="../../src/shell/welcome_form.cpp" line="+44"/>
+        <location filename="../../src/shell/welcome_form.cpp" line="+44" />
         <source> Welcome to Cosmolark !</source>
-        <translation type="unfinished"></translation>
+        <translation> ¡Bienvenido a Cosmolark!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>Welcome to Cosmolark !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Bienvenido a Cosmolark!!!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+11" />
         <source>To Study Astronomy, Click Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Para estudiar astronomía, haz clic aquí</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Study Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de estudio</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>To Play the Cosmolark Game Click Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Para jugar a Cosmolark, haz clic aquí</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Cosmolark Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego Cosmolark</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>To Take The Cosmolark IQ Test, Click Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Para hacer el test de CI de Cosmolark, haz clic aquí</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>IQ Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de CI</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>To learn more about Cosmolark please access the help menus at the top of each level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para saber más sobre Cosmolark, abre los menús de ayuda en la parte de arriba de cada nivel.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>Have Fun Playing !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Diviértete jugando!</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+16" />
         <source>Welcome to Cosmolark %1!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Bienvenido a Cosmolark, %1!!!</translation>
     </message>
 </context>
 </TS>

@@ -40,7 +40,46 @@ std::string subject_picture(int subject) {
     return "zsolar" + std::to_string(subject) + ".BMP";
 }
 
+int name_print_width(const std::string& name) {
+    // Bold Arial's capitals A..Z, in thousandths of an em.
+    static constexpr int capitals[26] = {722, 722, 722, 722, 667, 611, 778, 722, 278,
+                                         556, 722, 611, 833, 722, 778, 667, 778, 722,
+                                         667, 611, 722, 667, 944, 667, 667, 611};
+    // Windows-1252 (and the second byte of UTF-8) capitals with accents,
+    // from 0xC0: the letter each is written on.
+    static constexpr char accented[32] = {'A', 'A', 'A', 'A', 'A', 'A', 'A', 'C', 'E', 'E', 'E',
+                                          'E', 'I', 'I', 'I', 'I', 'D', 'N', 'O', 'O', 'O', 'O',
+                                          'O', 'X', 'O', 'U', 'U', 'U', 'U', 'Y', 'P', 'S'};
+    int width = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        auto c = static_cast<unsigned char>(name[i]);
+        if (c == 0xC3 && i + 1 < name.size()) {
+            // UTF-8: C3 80..9F are the same capitals.
+            c = static_cast<unsigned char>(static_cast<unsigned char>(name[++i]) + 0x40);
+        }
+        if (c >= 0xC0 && c < 0xE0) c = static_cast<unsigned char>(accented[c - 0xC0]);
+        if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+        if (c >= 'A' && c <= 'Z')
+            width += capitals[c - 'A'];
+        else if (c == ' ' || c == '.')
+            width += 278;
+        else if (c == '-')
+            width += 333;
+        else if (c == '\'')
+            width += 238;
+        else
+            width += 722;
+    }
+    return width;
+}
+
 double name_font_size(const std::string& name, double size, double long_size) {
+    const int width = name_print_width(name);
+    if (width > widest_long_name) {
+        // Smaller in proportion, in half points.
+        const double scaled = long_size * widest_long_name / width;
+        return static_cast<int>(scaled * 2) / 2.0;
+    }
     return name.size() > 16 ? long_size : size;
 }
 

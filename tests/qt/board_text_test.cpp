@@ -343,15 +343,16 @@ TEST(BoardText, IqEssayOpensBelowTheWholeClue) {
 }
 
 // The same windows in Spanish, whose captions run longer than the English
-// ones: the status line, the instructions, the buttons and the longest
-// Spanish names and clues.
-const std::vector<std::string> spanish_texts {"capsule_title",          "correct_choice",
-                                              "instruction_label",      "game_level_label",
-                                              "Problem_number_label",   "average_score_label",
-                                              "time_status_bonus",      "score_status_label",
-                                              "total_game_score_label", "CONTINUE_COMMAND",
-                                              "play_again_command",     "command_facts",
-                                              "question_label",         "reward"};
+// ones, with the longest Spanish names and clues: the boards, the reviews and
+// the IQ test as above, and the status line and buttons of every window.
+const std::vector<std::string> status_texts {
+    "game_level_label",   "Problem_number_label",   "average_score_label", "time_status_bonus",
+    "score_status_label", "total_game_score_label", "CONTINUE_COMMAND",    "play_again_command"};
+
+std::vector<std::string> with_status(std::vector<std::string> names) {
+    names.insert(names.end(), status_texts.begin(), status_texts.end());
+    return names;
+}
 
 void in_spanish(cosmo::testing::AppInFolder& run, Form& window, QtTranslation& spanish) {
     ASSERT_TRUE(spanish.load("es"));
@@ -365,32 +366,33 @@ void in_spanish(cosmo::testing::AppInFolder& run, Form& window, QtTranslation& s
 
 TEST(BoardText, SpanishCaptionsShowWhole) {
     QtTranslation spanish {QStringLiteral(COSMOLARK_CONTENT_DIR)};
+    for (int level : {4, 5, 7}) {
+        SolartzRun w {level, 0};
+        in_spanish(w, w.win(), spanish);
+        w.advance(2000);
+        expect_clear_text(w.win(), "es_solartz_level" + std::to_string(level),
+                          with_status(card_texts));
+        w.play_round();
+        w.advance(5000);
+        expect_clear_text(w.win(), "es_solartz_level" + std::to_string(level) + "_review",
+                          with_status({"capsule_title", "command_facts"}));
+    }
     for (int level : {1, 6}) {
         SolarezRun w {level, 0};
         in_spanish(w, w.win(), spanish);
         w.advance(2000);
-        expect_clear_text(w.win(), "es_solarez_level" + std::to_string(level), spanish_texts);
+        expect_clear_text(w.win(), "es_solarez_level" + std::to_string(level), status_texts);
         w.play_round(level == 6);
         w.advance(5000);
         expect_clear_text(w.win(), "es_solarez_level" + std::to_string(level) + "_review",
-                          spanish_texts);
-    }
-    for (int level : {4, 7}) {
-        SolartzRun w {level, 0};
-        in_spanish(w, w.win(), spanish);
-        w.advance(2000);
-        expect_clear_text(w.win(), "es_solartz_level" + std::to_string(level), spanish_texts);
-        w.play_round();
-        w.advance(5000);
-        expect_clear_text(w.win(), "es_solartz_level" + std::to_string(level) + "_review",
-                          spanish_texts);
+                          with_status({"capsule_title", "command_facts"}));
     }
     for (bool right : {true, false}) {
         IqWindow w {1};
         in_spanish(w, w.win(), spanish);
         w.answer(right);
         expect_clear_text(w.win(), right ? "es_iq_right_answer" : "es_iq_wrong_answer",
-                          {"question_label", "reward", "CONTINUE_COMMAND", "capsule_title",
+                          {"question_label", "fact_list_rich", "reward", "CONTINUE_COMMAND",
                            "game_level_label", "Problem_number_label", "total_game_score_label"});
     }
 }
