@@ -4,6 +4,11 @@
 
 namespace cosmo {
 
+std::string english(const char* context, const char* source) {
+    (void)context;
+    return source;
+}
+
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
     std::string out;
     out.reserve(pattern.size() + 16);
