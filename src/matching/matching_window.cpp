@@ -110,7 +110,7 @@ void MatchingWindow::show_round_frame() {
 
 void MatchingWindow::show_level_caption() {
     const ProgramState& s = state();
-    set_caption(level_caption(s.current_level, s.subject_area_title));
+    set_caption(level_caption(s.current_level, s.subject_area_title, desktop().translator()));
 }
 
 void MatchingWindow::show_round_status() {

@@ -42,6 +42,10 @@ class Desktop {
     std::string tx(const char* context, const char* source) const {
         return host_.translate(context, source);
     }
+    // The same call, for text-building code that has no desktop at hand.
+    Translate translator() const {
+        return [this](const char* context, const char* source) { return tx(context, source); };
+    }
     // The game's language, and where a content file of that language is read.
     std::string language() const { return host_.language(); }
     std::string content_file(const std::string& name) const;

@@ -1,29 +1,32 @@
 #include "platform/regular_file.h"
 
+#include "platform/translation.h"
+
 namespace cosmo {
 
 std::string fault_text(FileFault fault) {
     switch (fault) {
     case FileFault::symbolic_link:
-        return "it is a symbolic link, and the game never reads or writes a player file "
-               "through a link";
+        return text_noop("FileProblems",
+                         "it is a symbolic link, and the game never reads or writes a player file "
+                         "through a link");
     case FileFault::folder:
-        return "a folder has that name";
+        return text_noop("FileProblems", "a folder has that name");
     case FileFault::pipe:
-        return "it is a named pipe, not a plain file";
+        return text_noop("FileProblems", "it is a named pipe, not a plain file");
     case FileFault::device:
-        return "it is a device, not a plain file";
+        return text_noop("FileProblems", "it is a device, not a plain file");
     case FileFault::no_permission:
-        return "you are not allowed to change it";
+        return text_noop("FileProblems", "you are not allowed to change it");
     case FileFault::no_room:
-        return "the disk is full or the file has reached its size limit";
+        return text_noop("FileProblems", "the disk is full or the file has reached its size limit");
     case FileFault::none:
     case FileFault::cannot_open:
-        return "it cannot be created or opened";
+        return text_noop("FileProblems", "it cannot be created or opened");
     case FileFault::write_failed:
         break;
     }
-    return "writing to it failed";
+    return text_noop("FileProblems", "writing to it failed");
 }
 
 } // namespace cosmo

@@ -6,6 +6,11 @@
 
 namespace cosmo {
 
+std::string english(const char* context, const char* source) {
+    (void)context;
+    return source;
+}
+
 namespace {
 
 bool is_ascii(std::string_view text) {

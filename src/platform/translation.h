@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -21,6 +22,11 @@ constexpr const char* text_noop(const char* context, const char* source) {
     (void)context;
     return source;
 }
+
+// The translation call handed to code that builds texts away from any window:
+// tx(context, source). `english` gives every source back as it is.
+using Translate = std::function<std::string(const char* context, const char* source)>;
+std::string english(const char* context, const char* source);
 
 // Puts values in a translated pattern: %1 takes the first, %2 the second, and
 // so on up to %9, in whatever order the language wants them. A "%" before

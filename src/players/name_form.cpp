@@ -2,6 +2,7 @@
 
 #include "platform/desktop.h"
 #include "platform/text_encoding.h"
+#include "platform/translation.h"
 #include "records/player_file.h"
 #include "session/navigation.h"
 #include "session/session.h"
@@ -20,8 +21,8 @@ std::string lower_case(std::string text) {
     return text;
 }
 
-Label& add_text(Form& form, const char* name, int index, const char* caption, int top, int height,
-                const Font& font, int colour, Alignment alignment) {
+Label& add_text(Form& form, const char* name, int index, const std::string& caption, int top,
+                int height, const Font& font, int colour, Alignment alignment) {
     Label& label = form.add_label(name, index);
     label.set_caption(caption);
     label.move(40, top, 560, height);
@@ -40,7 +41,7 @@ std::string first_name_of(const std::string& name) {
 NameForm::NameForm(Session& session) : AppForm(session, "name_form") {}
 
 void NameForm::build() {
-    set_caption(" Cosmolark");
+    set_caption(tx("NameForm", " Cosmolark"));
     set_design_size(9600, 7200);
 
     Image& decoration = add_image("Image1");
@@ -48,17 +49,18 @@ void NameForm::build() {
     decoration.set_stretch(true);
     decoration.move(20, 10, 112, 84);
 
-    add_text(*this, "Label1", 1, "Welcome to Cosmolark", 18, 40,
+    add_text(*this, "Label1", 1, tx("NameForm", "Welcome to Cosmolark"), 18, 40,
              {"Times New Roman", 22, true, false}, yellow, Alignment::center);
-    add_text(*this, "Label1", 0, "Please Sign In", 60, 30, {"Times New Roman", 16, true, false},
-             white, Alignment::center);
-    add_text(*this, "Label2", -1,
-             "First time players, please type your name.  When you're done, click OK.", 112, 24,
-             {"MS Sans Serif", 10, true, false}, white, Alignment::left);
+    add_text(*this, "Label1", 0, tx("NameForm", "Please Sign In"), 60, 30,
+             {"Times New Roman", 16, true, false}, white, Alignment::center);
+    add_text(
+        *this, "Label2", -1,
+        tx("NameForm", "First time players, please type your name.  When you're done, click OK."),
+        112, 24, {"MS Sans Serif", 10, true, false}, white, Alignment::left);
 
     player_name_textbox_ = &add_text_box("player_name_textbox");
     player_name_textbox_->move(40, 140, 420, 30);
-    player_name_textbox_->set_accessible_name("Your name");
+    player_name_textbox_->set_accessible_name(tx("NameForm", "Your name"));
     player_name_textbox_->set_font({"Times New Roman", 14, false, false});
     player_name_textbox_->set_max_length(name_length_limit);
     player_name_textbox_->on_change = [this] {
@@ -70,25 +72,26 @@ void NameForm::build() {
     };
 
     ok_button_ = &add_button("ok_button");
-    ok_button_->set_caption("OK");
+    ok_button_->set_caption(tx("NameForm", "OK"));
     ok_button_->move(484, 139, 116, 32);
     ok_button_->set_font({"MS Sans Serif", 10, true, false});
     ok_button_->set_enabled(false);
     ok_button_->on_click = [this] { sign_in_new_player(); };
 
     // Says why typing stops, while the typed name is as long as a name may be.
-    const std::string note =
-        "A name can be at most " + std::to_string(name_length_limit) + " characters long.";
-    name_length_label_ = &add_text(*this, "name_length_label", -1, note.c_str(), 172, 20,
+    const std::string note = fill(tx("NameForm", "A name can be at most %1 characters long."),
+                                  {std::to_string(name_length_limit)});
+    name_length_label_ = &add_text(*this, "name_length_label", -1, note, 172, 20,
                                    {"MS Sans Serif", 8, true, false}, yellow, Alignment::left);
     name_length_label_->set_visible(false);
 
-    add_text(*this, "Label3", -1, "Otherwise, please select your name from the list.", 196, 24,
+    add_text(*this, "Label3", -1,
+             tx("NameForm", "Otherwise, please select your name from the list."), 196, 24,
              {"MS Sans Serif", 10, true, false}, white, Alignment::left);
 
     player_name_list_ = &add_list_box("player_name_list");
     player_name_list_->move(40, 224, 420, 180);
-    player_name_list_->set_accessible_name("Players");
+    player_name_list_->set_accessible_name(tx("NameForm", "Players"));
     player_name_list_->set_font({"Times New Roman", 14, false, false});
     player_name_list_->on_dblclick = [this] { sign_in_returning_player(); };
     player_name_list_->on_key_press = [this](int key) {
@@ -96,7 +99,7 @@ void NameForm::build() {
     };
 
     exit_command_ = &add_button("exit_command");
-    exit_command_->set_caption("Exit");
+    exit_command_->set_caption(tx("NameForm", "Exit"));
     exit_command_->move(484, 372, 116, 32);
     exit_command_->set_font({"MS Sans Serif", 10, true, false});
     exit_command_->on_click = [this] { exit_clicked(); };
@@ -107,10 +110,9 @@ void NameForm::build() {
     player_file_note_->set_word_wrap(true);
     player_file_note_->set_visible(false);
 
-    MenuItem& teacher = add_menu("teacher_menu", -1, "Teacher");
-    add_menu("class_results_menu", -1, "Class Results...", &teacher).on_click = [this] {
-        open_class_results();
-    };
+    MenuItem& teacher = add_menu("teacher_menu", -1, tx("NameForm", "Teacher"));
+    add_menu("class_results_menu", -1, tx("NameForm", "Class Results..."), &teacher).on_click =
+        [this] { open_class_results(); };
 
     add_hand_icon(*this);
 }
@@ -138,8 +140,9 @@ void NameForm::open_class_results() {
     }
     MessageBoxRequest box;
     box.prompt =
-        "The Class Results window opens with:  cosmolark --class-results " + state().player_file;
-    box.title = "Class Results";
+        fill(tx("NameForm", "The Class Results window opens with:  cosmolark --class-results %1"),
+             {state().player_file});
+    box.title = tx("NameForm", "Class Results");
     box.icon = MessageIcon::information;
     desktop().message_box(box);
 }
@@ -153,7 +156,7 @@ bool NameForm::on_query_unload(bool) {
     return confirm_close(session());
 }
 
-void NameForm::refuse(const char* prompt, const char* title) {
+void NameForm::refuse(const std::string& prompt, const std::string& title) {
     MessageBoxRequest box;
     box.prompt = prompt;
     box.title = title;
@@ -166,11 +169,12 @@ bool NameForm::play_without_saving() {
     // A name written into the player file by hand can hold what the game
     // never writes; the player hears before playing that no score will stay.
     MessageBoxRequest box;
-    box.prompt = "Your scores cannot be saved under this name, because it holds a double quote "
-                 "(\") or a special character such as a tab.  To keep your scores, click No "
-                 "and type your name as a first time player.\r\n\r\n"
-                 "Do you want to play without saving your scores?";
-    box.title = "Name";
+    box.prompt = tx("NameForm",
+                    "Your scores cannot be saved under this name, because it holds a double quote "
+                    "(\") or a special character such as a tab.  To keep your scores, click No "
+                    "and type your name as a first time player.\r\n\r\n"
+                    "Do you want to play without saving your scores?");
+    box.title = tx("NameForm", "Name");
     box.buttons = MessageButtons::yes_no;
     box.icon = MessageIcon::exclamation;
     box.default_button = 2;
@@ -181,25 +185,27 @@ void NameForm::sign_in_new_player() {
     ProgramState& s = state();
     const std::string typed = player_name_textbox_->text();
     if (typed.empty()) {
-        refuse("You must enter your name to play!", "Name");
+        refuse(tx("NameForm", "You must enter your name to play!"), tx("NameForm", "Name"));
         return;
     }
     const std::string typed_lower = lower_case(typed);
     const int count = std::min<int>(s.player_name_count, static_cast<int>(s.player_names.size()));
     for (int i = 0; i < count; ++i) {
         if (lower_case(s.player_names[static_cast<std::size_t>(i)]) == typed_lower) {
-            refuse("Sorry, your first name is already being used by another player.  Please "
-                   "enter your first and last name.",
-                   "Name Error");
+            refuse(tx("NameForm",
+                      "Sorry, your first name is already being used by another player.  Please "
+                      "enter your first and last name."),
+                   tx("NameForm", "Name Error"));
             return;
         }
     }
     // The player file keeps names in double quotes, one record a line: a name
     // holding a quote or a line break could never be read back.
     if (!is_storable_name(typed)) {
-        refuse("Sorry, your name cannot contain a double quote (\") or a special character "
-               "such as a tab.  Please type your name again.",
-               "Name");
+        refuse(tx("NameForm",
+                  "Sorry, your name cannot contain a double quote (\") or a special character "
+                  "such as a tab.  Please type your name again."),
+               tx("NameForm", "Name"));
         return;
     }
     if (s.sound_is_on()) play_musica_cue(desktop());

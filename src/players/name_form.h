@@ -27,7 +27,7 @@ class NameForm : public AppForm {
     void sign_in_returning_player();
     void exit_clicked();
     // Shows why a typed name cannot be used; the window stays open.
-    void refuse(const char* prompt, const char* title);
+    void refuse(const std::string& prompt, const std::string& title);
     // Shows the note on the longest name while the typed name is that long.
     void show_name_length_note();
     // Asks whether to play under a listed name the player file cannot hold.

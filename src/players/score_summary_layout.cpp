@@ -111,7 +111,7 @@ class SummaryBuilder {
         return s;
     }
 
-    CommandButton& button(const char* name, const char* caption, Box box) {
+    CommandButton& button(const char* name, const std::string& caption, Box box) {
         CommandButton& b = form_.add_button(name);
         b.move(box.left, box.top, box.width, box.height);
         b.set_caption(caption);
@@ -140,8 +140,8 @@ constexpr int score_design_left = 112;
 void build_score_boxes(SummaryBuilder& b, SummaryControls& c) {
     c.first_panel_container = b.panel("first_panel_container", {left_column, 8, column_width, 46});
     b.shadowed(&c.first_panel_container, "score_summary_header", "score_summary_black",
-               "Score Summary", {left_column, 15, column_width, 32}, arial(18), yellow,
-               Alignment::center);
+               b.form().tx("ShowScoresForm", "Score Summary"), {left_column, 15, column_width, 32},
+               arial(18), yellow, Alignment::center);
 
     struct ScoreBox {
         const char* panel;
@@ -155,13 +155,16 @@ void build_score_boxes(SummaryBuilder& b, SummaryControls& c) {
         const char* number_black;
     };
     const ScoreBox boxes[] = {
-        {"this_game_container", "this_label", "this_black", "This", "game_label", "game_black",
-         "Game", "player_score", "player_score_black"},
-        {"your_highest_score_container", "your_highest_label", "your_highest_black", "Your Highest",
-         "score_label", "score_black", "Score", "player_highest_score",
+        {"this_game_container", "this_label", "this_black", text_noop("ShowScoresForm", "This"),
+         "game_label", "game_black", text_noop("ShowScoresForm", "Game"), "player_score",
+         "player_score_black"},
+        {"your_highest_score_container", "your_highest_label", "your_highest_black",
+         text_noop("ShowScoresForm", "Your Highest"), "score_label", "score_black",
+         text_noop("ShowScoresForm", "Score"), "player_highest_score",
          "player_highest_score_black"},
         {"your_last_10_game_container", "your_last_10_game_label", "your_last_10_game_black",
-         "Your Last 10 Game", "average_label", "average_black", "Average", "player_average_score",
+         text_noop("ShowScoresForm", "Your Last 10 Game"), "average_label", "average_black",
+         text_noop("ShowScoresForm", "Average"), "player_average_score",
          "player_average_score_black"},
     };
     SummaryPanel* panels[] = {&c.this_game_container, &c.your_highest_score_container,
@@ -173,11 +176,12 @@ void build_score_boxes(SummaryBuilder& b, SummaryControls& c) {
     for (int i = 0; i < 3; ++i) {
         const ScoreBox& d = boxes[i];
         *panels[i] = b.panel(d.panel, {left_column, top, column_width, 70});
-        ShadowedLabel first =
-            b.shadowed(panels[i], d.first, d.first_black, d.first_caption,
-                       {left_column + 8, top + 6, column_width - 16, 22}, arial(12), white);
+        ShadowedLabel first = b.shadowed(
+            panels[i], d.first, d.first_black, b.form().tx("ShowScoresForm", d.first_caption),
+            {left_column + 8, top + 6, column_width - 16, 22}, arial(12), white);
         if (i == 2) c.your_last_10_game = first;
-        b.shadowed(panels[i], d.second, d.second_black, d.second_caption,
+        b.shadowed(panels[i], d.second, d.second_black,
+                   b.form().tx("ShowScoresForm", d.second_caption),
                    {left_column + 8, top + 40, 96, 22}, arial(12), white);
         *numbers[i] = b.shadowed(panels[i], d.number, d.number_black, "",
                                  {score_design_left, top + 29, 104, 36}, arial(22), yellow);
@@ -191,7 +195,8 @@ void build_ladder(SummaryBuilder& b, SummaryControls& c, SummaryPanel& panel, in
         const int i = first_label + k;
         // Rank 0 at the foot of the ladder, the highest rank at its top.
         const int row_top = ladder_top + (7 - k) * ladder_row;
-        const std::string caption {ladder_caption(i, RankScale::game)};
+        const std::string caption =
+            b.form().tx("Ranks", std::string {ladder_caption(i, RankScale::game)}.c_str());
         ShadowedLabel rung = b.shadowed(&panel, "rank_name_label", "rank_name_background", caption,
                                         {column + 16, row_top, ladder_width - 24, ladder_row},
                                         arial(11), white, Alignment::left, i);
@@ -205,20 +210,24 @@ void build_rank_panels(SummaryBuilder& b, SummaryControls& c) {
     c.level_number =
         b.shadowed(&c.middle_panel, "level_number_label", "level_number_black", "",
                    {middle_column, 14, ladder_width, 30}, arial(18), yellow, Alignment::center);
-    b.shadowed(&c.middle_panel, "rank_permanance", "rank_permanance_black", "This Game",
-               {middle_column, 48, ladder_width, 20}, arial(12), white, Alignment::center);
-    b.shadowed(&c.middle_panel, "rank_label", "rank_background_label", "Rank",
-               {middle_column, 68, ladder_width, 20}, arial(12), white, Alignment::center, 0);
+    b.shadowed(&c.middle_panel, "rank_permanance", "rank_permanance_black",
+               b.form().tx("ShowScoresForm", "This Game"), {middle_column, 48, ladder_width, 20},
+               arial(12), white, Alignment::center);
+    b.shadowed(&c.middle_panel, "rank_label", "rank_background_label",
+               b.form().tx("ShowScoresForm", "Rank"), {middle_column, 68, ladder_width, 20},
+               arial(12), white, Alignment::center, 0);
     build_ladder(b, c, c.middle_panel, middle_column, 0);
 
     // Without a level title the last panel starts lower, its two heading
     // lines level with those of the middle panel.
     c.last_panel = b.panel("last_panel", {last_column, 40, ladder_width, panels_bottom - 40});
     c.rank_for_10 =
-        b.shadowed(&c.last_panel, "rank_for_10_label", "rank_for_10_black", "For Your Last 6 Games",
+        b.shadowed(&c.last_panel, "rank_for_10_label", "rank_for_10_black",
+                   b.form().tx("ShowScoresForm", "For Your Last 6 Games"),
                    {last_column, 48, ladder_width, 20}, arial(12), white, Alignment::center);
-    b.shadowed(&c.last_panel, "rank_label", "rank_background_label", "Rank",
-               {last_column, 68, ladder_width, 20}, arial(12), white, Alignment::center, 1);
+    b.shadowed(&c.last_panel, "rank_label", "rank_background_label",
+               b.form().tx("ShowScoresForm", "Rank"), {last_column, 68, ladder_width, 20},
+               arial(12), white, Alignment::center, 1);
     build_ladder(b, c, c.last_panel, last_column, 8);
 }
 
@@ -231,21 +240,24 @@ void build_lower_part(SummaryBuilder& b, SummaryControls& c) {
     shape1.set_border_width(1);
 
     c.high_scores_label =
-        &b.label(nullptr, "high_scores_label", -1,
-                 "Your Highest Scores:", {left_column + 8, 302, width - 16, 42}, arial(12), yellow);
+        &b.label(nullptr, "high_scores_label", -1, f.tx("ShowScoresForm", "Your Highest Scores:"),
+                 {left_column + 8, 302, width - 16, 42}, arial(12), yellow);
 
     Line& line1 = f.add_line("Line1");
     line1.move(left_column, 358, width, 0);
     line1.set_border_color(panel_border);
     line1.set_border_width(2);
 
-    b.label(nullptr, "Label1", -1, "To play again at a different level, use the menu at the top.",
+    b.label(nullptr, "Label1", -1,
+            f.tx("ShowScoresForm", "To play again at a different level, use the menu at the top."),
             {left_column, 366, width, 20}, arial(11), white, Alignment::center);
 
     c.play_again_command =
-        &b.button("PLAY_AGAIN_COMMAND", "Play the same level again.", {97, 396, 240, 44});
+        &b.button("PLAY_AGAIN_COMMAND", f.tx("ShowScoresForm", "Play the same level again."),
+                  {97, 396, 240, 44});
     c.play_next_level_command =
-        &b.button("play_next_level_command", "Advance to the next level.", {377, 396, 240, 44});
+        &b.button("play_next_level_command", f.tx("ShowScoresForm", "Advance to the next level."),
+                  {377, 396, 240, 44});
 
     Line& line2 = f.add_line("Line2");
     line2.move(left_column, 456, width, 0);
@@ -284,17 +296,19 @@ void build_promotion_panel(SummaryBuilder& b, SummaryControls& c) {
     p.members.push_back(&image5);
 
     c.congratulations_label =
-        &b.label(&p, "congratulations_label", -1, "Congratulations, player_name!!!",
+        &b.label(&p, "congratulations_label", -1,
+                 b.form().tx("ShowScoresForm", "Congratulations, player_name!!!"),
                  {left, top + 276, width, 40}, arial(24), yellow, Alignment::center);
-    b.label(&p, "promotion_label", -1, "You've been promoted...", {left, top + 324, width, 30},
-            arial(18), white, Alignment::center);
+    b.label(&p, "promotion_label", -1, b.form().tx("ShowScoresForm", "You've been promoted..."),
+            {left, top + 324, width, 30}, arial(18), white, Alignment::center);
     c.old_rank_label =
-        &b.label(&p, "old_rank_label", -1, "Your old rank was", {left, top + 366, width, 28},
-                 arial(15, false), white, Alignment::center);
-    c.new_rank_label = &b.label(&p, "new_rank_label", -1, "Your new rank is",
-                                {left, top + 400, width, 28}, arial(15), yellow, Alignment::center);
-    b.label(&p, "good_work_label", -1, "Keep up the good work!!!", {left, top + 448, width, 32},
-            arial(18), white, Alignment::center);
+        &b.label(&p, "old_rank_label", -1, b.form().tx("ShowScoresForm", "Your old rank was"),
+                 {left, top + 366, width, 28}, arial(15, false), white, Alignment::center);
+    c.new_rank_label =
+        &b.label(&p, "new_rank_label", -1, b.form().tx("ShowScoresForm", "Your new rank is"),
+                 {left, top + 400, width, 28}, arial(15), yellow, Alignment::center);
+    b.label(&p, "good_work_label", -1, b.form().tx("ShowScoresForm", "Keep up the good work!!!"),
+            {left, top + 448, width, 32}, arial(18), white, Alignment::center);
     p.set_visible(false);
 }
 

@@ -10,43 +10,36 @@ std::string signed_text(long long value) {
     return text;
 }
 
-std::string summary_caption(Level level, std::string_view subject_area_title) {
-    std::string caption = level.number() > 0
-                              ? level_caption(level, subject_area_title)
-                              : game_caption("       IQ Game           ", subject_area_title);
-    caption += "         Review Screen";
+std::string summary_caption(Level level, std::string_view subject_area_title, const Translate& tx) {
+    std::string caption =
+        level.number() > 0
+            ? level_caption(level, subject_area_title, tx)
+            : game_caption(tx("ShowScoresForm", "       IQ Game           "), subject_area_title);
+    caption += tx("ShowScoresForm", "         Review Screen");
     return caption;
 }
 
-std::string level_title(Level level) {
-    if (level.number() <= 0) return " IQ Game";
-    std::string text = " LEVEL";
-    text += signed_text(level.number());
-    return text;
+std::string level_title(Level level, const Translate& tx) {
+    if (level.number() <= 0) return tx("ShowScoresForm", " IQ Game");
+    return fill(tx("ShowScoresForm", " LEVEL%1"), {signed_text(level.number())});
 }
 
-std::string last_games_text(int shown_count) {
-    std::string text = "Your last ";
-    text += signed_text(shown_count);
-    text += " Game";
-    return text;
+std::string last_games_text(int shown_count, const Translate& tx) {
+    return fill(tx("ShowScoresForm", "Your last %1 Game"), {signed_text(shown_count)});
 }
 
-std::string rank_games_text(int shown_count) {
-    std::string text = "For Your Last ";
-    text += signed_text(shown_count);
-    text += " Games";
-    return text;
+std::string rank_games_text(int shown_count, const Translate& tx) {
+    return fill(tx("ShowScoresForm", "For Your Last %1 Games"), {signed_text(shown_count)});
 }
 
-std::string high_scores_text(const std::vector<int>& highest) {
-    std::string text = "Your Highest Scores:  ";
+std::string high_scores_text(const std::vector<int>& highest, const Translate& tx) {
+    std::string scores;
     for (int score : highest) {
-        text += ' ';
-        text += std::to_string(score);
-        text += "   ";
+        scores += ' ';
+        scores += std::to_string(score);
+        scores += "   ";
     }
-    return text;
+    return fill(tx("ShowScoresForm", "Your Highest Scores:  %1"), {scores});
 }
 
 } // namespace cosmo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/level.h"
+#include "platform/translation.h"
 
 #include <string>
 #include <string_view>
@@ -16,16 +17,17 @@ namespace cosmo {
 std::string signed_text(long long value);
 
 // The window caption for a game level (level > 0) or the IQ test.
-std::string summary_caption(Level level, std::string_view subject_area_title);
+std::string summary_caption(Level level, std::string_view subject_area_title,
+                            const Translate& tx = english);
 
 // " LEVEL 3" for a game level, " IQ Game" for the IQ test.
-std::string level_title(Level level);
+std::string level_title(Level level, const Translate& tx = english);
 
 // "Your last  2 Game" and "For Your Last  2 Games" for N games.
-std::string last_games_text(int shown_count);
-std::string rank_games_text(int shown_count);
+std::string last_games_text(int shown_count, const Translate& tx = english);
+std::string rank_games_text(int shown_count, const Translate& tx = english);
 
 // "Your Highest Scores:  " then " 105   " for each of the scores given.
-std::string high_scores_text(const std::vector<int>& highest);
+std::string high_scores_text(const std::vector<int>& highest, const Translate& tx = english);
 
 } // namespace cosmo

@@ -41,7 +41,7 @@ void ShowScoresForm::on_load() {
 
     set_picture("galaxy4.bmp");
     menus_.set_check_marks();
-    set_caption(summary_caption(s.current_level, s.subject_area_title));
+    set_caption(summary_caption(s.current_level, s.subject_area_title, desktop().translator()));
 
     s.leaving_by_program = false;
     c.promotion_screen_container.move_to(-1, -18);
@@ -75,7 +75,9 @@ void ShowScoresForm::on_load() {
     const bool unsaved = !s.unsaved_game_reason.empty();
     if (unsaved) scores.push_back(s.game_score);
     c.unsaved_game_label->set_caption(
-        unsaved ? "This game was not saved: " + s.unsaved_game_reason + "." : "");
+        unsaved
+            ? fill(tx("ShowScoresForm", "This game was not saved: %1."), {s.unsaved_game_reason})
+            : "");
     c.unsaved_game_label->set_visible(unsaved);
     const ScoreFigures figures = score_figures(scores);
     show_figures(figures);
@@ -98,14 +100,14 @@ void ShowScoresForm::show_figures(const ScoreFigures& f) {
     const ProgramState& s = state();
     SummaryControls& c = controls_;
 
-    c.high_scores_label->set_caption(high_scores_text(f.highest));
-    c.level_number.set_caption(level_title(s.current_level));
+    c.high_scores_label->set_caption(high_scores_text(f.highest, desktop().translator()));
+    c.level_number.set_caption(level_title(s.current_level, desktop().translator()));
 
     set_score(c.player_score, s.game_score);
     set_score(c.player_highest_score, f.best_score);
 
-    c.your_last_10_game.set_caption(last_games_text(f.shown_count));
-    c.rank_for_10.set_caption(rank_games_text(f.shown_count));
+    c.your_last_10_game.set_caption(last_games_text(f.shown_count, desktop().translator()));
+    c.rank_for_10.set_caption(rank_games_text(f.shown_count, desktop().translator()));
 
     if (f.count == 1) {
         // A first game has no average and no average rank yet.
@@ -127,15 +129,16 @@ void ShowScoresForm::rank_and_promote(const ScoreFigures& f) {
         for (std::size_t i = 1; i < c.rank_name_label.size(); ++i) {
             if (i % rank_count != 0)
                 c.rank_name_label[i]->set_caption(
-                    std::string {ladder_caption(static_cast<int>(i), scale)});
+                    tx("Ranks", std::string {ladder_caption(static_cast<int>(i), scale)}.c_str()));
             c.rank_name_background[i]->set_caption(c.rank_name_label[i]->caption());
         }
     }
 
     game_rank_ = rank_of(s.game_score, scale);
     average_rank_ = rank_of(f.last_average, scale);
-    const std::string_view new_rank = rank_name(average_rank_, scale);
-    const std::string_view old_rank = rank_name(rank_of(f.previous_average, scale), scale);
+    const std::string new_rank = tx("Ranks", std::string {rank_name(average_rank_, scale)}.c_str());
+    const std::string old_rank =
+        tx("Ranks", std::string {rank_name(rank_of(f.previous_average, scale), scale)}.c_str());
 
     // The ranks reached, which the ladders show only by blinking, said once
     // in the ladders' own words, and a promotion's texts after them.
@@ -145,14 +148,15 @@ void ShowScoresForm::rank_and_promote(const ScoreFigures& f) {
                    ? c.rank_name_label[static_cast<std::size_t>(i)]->caption()
                    : std::string {};
     };
-    std::string said =
-        "This Game " + c.player_score.label->caption() + ". Rank " + rung(game_rank_) + ".";
+    const Translate translate = desktop().translator();
+    std::string said = fill(tx("ShowScoresForm", "This Game %1. Rank %2."),
+                            {c.player_score.label->caption(), rung(game_rank_)});
     if (f.count > 1)
-        said += " " + c.rank_for_10.label->caption() + " Rank " + rung(rank_count + average_rank_) +
-                ".";
+        said += " " + fill(tx("ShowScoresForm", "%1 Rank %2."),
+                           {c.rank_for_10.label->caption(), rung(rank_count + average_rank_)});
     if (promoted)
-        said += " " + congratulations_text(s.player_first_name) + " " + old_rank_text(old_rank) +
-                " " + new_rank_text(new_rank);
+        said += " " + congratulations_text(s.player_first_name, translate) + " " +
+                old_rank_text(old_rank, translate) + " " + new_rank_text(new_rank, translate);
     desktop().announce(*this, said);
 
     const std::uint64_t serial = load_serial_;
@@ -169,9 +173,10 @@ void ShowScoresForm::rank_and_promote(const ScoreFigures& f) {
 void ShowScoresForm::announce_promotion(std::string_view old_rank, std::string_view new_rank) {
     const ProgramState& s = state();
     SummaryControls& c = controls_;
-    c.congratulations_label->set_caption(congratulations_text(s.player_first_name));
-    c.old_rank_label->set_caption(old_rank_text(old_rank));
-    c.new_rank_label->set_caption(new_rank_text(new_rank));
+    const Translate translate = desktop().translator();
+    c.congratulations_label->set_caption(congratulations_text(s.player_first_name, translate));
+    c.old_rank_label->set_caption(old_rank_text(old_rank, translate));
+    c.new_rank_label->set_caption(new_rank_text(new_rank, translate));
     c.promotion_screen_container.set_visible(true);
 
     // The panel covers the whole window, the two buttons included; buttons

@@ -44,7 +44,7 @@ Label& panel_label(Form& form, const char* name, int index, int left, int top, i
     return l;
 }
 
-CommandButton& button(Form& form, const char* name, const char* caption, int left, int top,
+CommandButton& button(Form& form, const char* name, const std::string& caption, int left, int top,
                       int width, int height) {
     CommandButton& b = form.add_button(name);
     b.move(left, top, width, height);
@@ -55,8 +55,9 @@ CommandButton& button(Form& form, const char* name, const char* caption, int lef
     return b;
 }
 
-std::string games_text(std::size_t n) {
-    return std::to_string(n) + (n == 1 ? " game" : " games");
+std::string games_text(const Form& form, std::size_t n) {
+    return fill(n == 1 ? form.tx("SummaryAids", "%1 game") : form.tx("SummaryAids", "%1 games"),
+                {std::to_string(n)});
 }
 
 } // namespace
@@ -69,12 +70,13 @@ void SummaryAids::build(Form& form) {
     buttons_aside_ = {};
     page_ = 0;
 
-    chart_command_ = &button(form, "progress_chart_command", "Show my progress", 8, strip_top,
-                             strip_button_width, strip_height);
+    chart_command_ =
+        &button(form, "progress_chart_command", form.tx("SummaryAids", "Show my progress"), 8,
+                strip_top, strip_button_width, strip_height);
     chart_command_->on_click = [this] { open_chart(); };
-    review_command_ = &button(form, "review_mistakes_command", "Review my mistakes",
-                              window_inside_width - 8 - strip_button_width, strip_top,
-                              strip_button_width, strip_height);
+    review_command_ = &button(
+        form, "review_mistakes_command", form.tx("SummaryAids", "Review my mistakes"),
+        window_inside_width - 8 - strip_button_width, strip_top, strip_button_width, strip_height);
     chart_command_->set_late_stop(true);
     review_command_->set_late_stop(true);
     review_command_->on_click = [this] { open_review(); };
@@ -113,12 +115,14 @@ void SummaryAids::build(Form& form) {
                                     text_width, 50, arial(9, true), yellow);
     }
 
-    previous_command_ = &button(form, "previous_mistakes_command", "Previous", 8, 452, 112, 30);
+    previous_command_ = &button(form, "previous_mistakes_command",
+                                form.tx("SummaryAids", "Previous"), 8, 452, 112, 30);
     previous_command_->on_click = [this] { show_review_page(page_ - 1); };
-    next_command_ = &button(form, "next_mistakes_command", "Next", 128, 452, 112, 30);
+    next_command_ =
+        &button(form, "next_mistakes_command", form.tx("SummaryAids", "Next"), 128, 452, 112, 30);
     next_command_->on_click = [this] { show_review_page(page_ + 1); };
-    close_command_ =
-        &button(form, "close_aid_command", "Close", window_inside_width - 8 - 112, 452, 112, 30);
+    close_command_ = &button(form, "close_aid_command", form.tx("SummaryAids", "Close"),
+                             window_inside_width - 8 - 112, 452, 112, 30);
     close_command_->on_click = [this] { close_panel(); };
 }
 
@@ -167,15 +171,20 @@ void SummaryAids::set_panel_visible(bool visible) {
 
 void SummaryAids::open_chart() {
     if (!chart_command_ || !chart_command_->visible()) return;
-    const ProgressChart progress = progress_chart(scores_, scale_for_level(level_));
+    ProgressChart progress = progress_chart(scores_, scale_for_level(level_));
+    for (ChartBand& band : progress.bands)
+        band.name = form_->tx("Ranks", band.name.c_str());
     show_progress_chart(*chart_, progress);
     set_panel_visible(true);
-    panel_title_->set_caption("Your progress: every score at this level and subject area");
+    panel_title_->set_caption(
+        form_->tx("SummaryAids", "Your progress: every score at this level and subject area"));
     chart_->bring_to_front();
     chart_->show();
-    std::string note = games_text(progress.scores.size()) + " in the order played.";
+    std::string note = fill(form_->tx("SummaryAids", "%1 in the order played."),
+                            {games_text(*form_, progress.scores.size())});
     if (progress.has_average)
-        note += " The dashed line is your average, " + std::to_string(progress.average) + ".";
+        note += fill(form_->tx("SummaryAids", " The dashed line is your average, %1."),
+                     {std::to_string(progress.average)});
     chart_note_->set_caption(note);
     chart_note_->bring_to_front();
     chart_note_->show();
@@ -194,11 +203,12 @@ void SummaryAids::show_review_page(int page) {
     page_ = std::clamp(page, 0, pages - 1);
     const int first = page_ * rows_per_page;
     const int last = std::min(count, first + rows_per_page);
-    panel_title_->set_caption("Your mistakes: " +
-                              (last - first == 1 ? "question " + std::to_string(first + 1)
-                                                 : "questions " + std::to_string(first + 1) +
-                                                       " to " + std::to_string(last)) +
-                              " of " + std::to_string(count));
+    panel_title_->set_caption(
+        last - first == 1
+            ? fill(form_->tx("SummaryAids", "Your mistakes: question %1 of %2"),
+                   {std::to_string(first + 1), std::to_string(count)})
+            : fill(form_->tx("SummaryAids", "Your mistakes: questions %1 to %2 of %3"),
+                   {std::to_string(first + 1), std::to_string(last), std::to_string(count)}));
     for (int r = 0; r < rows_per_page; ++r) {
         Row& row = rows_[static_cast<std::size_t>(r)];
         const int i = first + r;
@@ -206,9 +216,12 @@ void SummaryAids::show_review_page(int page) {
         if (used) {
             const MissedQuestion& m = missed_[static_cast<std::size_t>(i)];
             row.picture->set_picture(m.right_picture);
-            row.clue->set_caption("Question " + std::to_string(m.question) + ": " + m.clue);
-            row.answer->set_caption("Your answer: " + m.chosen_name);
-            row.subject->set_caption("Right answer: " + m.right_name);
+            row.clue->set_caption(fill(form_->tx("SummaryAids", "Question %1: %2"),
+                                       {std::to_string(m.question), m.clue}));
+            row.answer->set_caption(
+                fill(form_->tx("SummaryAids", "Your answer: %1"), {m.chosen_name}));
+            row.subject->set_caption(
+                fill(form_->tx("SummaryAids", "Right answer: %1"), {m.right_name}));
             row.sentence->set_caption(m.sentence);
         }
         for (Control* c : std::initializer_list<Control*> {row.picture, row.clue, row.answer,

@@ -124,33 +124,34 @@ std::size_t take_written_record(std::string_view text, std::size_t pos, PlayerRe
 std::string unsaved_reason(FileFault fault) {
     switch (fault) {
     case FileFault::symbolic_link:
-        return "the player file is a symbolic link";
+        return text_noop("PlayerFile", "the player file is a symbolic link");
     case FileFault::folder:
-        return "a folder stands where the player file belongs";
+        return text_noop("PlayerFile", "a folder stands where the player file belongs");
     case FileFault::pipe:
     case FileFault::device:
-        return "the player file is not a plain file";
+        return text_noop("PlayerFile", "the player file is not a plain file");
     case FileFault::no_permission:
-        return "you are not allowed to change the player file";
+        return text_noop("PlayerFile", "you are not allowed to change the player file");
     case FileFault::no_room:
-        return "the disk is full or the player file has reached its size limit";
+        return text_noop("PlayerFile",
+                         "the disk is full or the player file has reached its size limit");
     case FileFault::none:
     case FileFault::cannot_open:
-        return "the player file cannot be created or opened";
+        return text_noop("PlayerFile", "the player file cannot be created or opened");
     case FileFault::write_failed:
         break;
     }
-    return "writing to the player file failed";
+    return text_noop("PlayerFile", "writing to the player file failed");
 }
 
 // The reason, with what the teacher can do where a shared file's owner or
 // group keeps this pupil out.
-std::string why_not_writable(const std::string& path, FileFault fault) {
+std::string why_not_writable(const Desktop& desktop, const std::string& path, FileFault fault) {
     if (fault == FileFault::no_permission) {
         std::string refusal = append_refusal(path);
         if (!refusal.empty()) return refusal;
     }
-    return fault_text(fault);
+    return desktop.tx("FileProblems", fault_text(fault).c_str());
 }
 
 // Tells the player, once per run, that scores cannot be kept and why; the
@@ -159,9 +160,10 @@ void warn_once(ProgramState& state, Desktop& desktop, const std::string& path, F
     if (state.player_file_warning_shown) return;
     state.player_file_warning_shown = true;
     MessageBoxRequest request;
-    request.prompt = std::string("Cosmolark cannot write its player file \"") + path +
-                     "\": " + why_not_writable(path, fault) +
-                     ". Your scores will not be saved. You can go on playing.";
+    request.prompt = fill(desktop.tx("PlayerFile", "Cosmolark cannot write its player file \"%1\": "
+                                                   "%2. Your scores will not be saved. You can go "
+                                                   "on playing."),
+                          {path, why_not_writable(desktop, path, fault)});
     request.title = "Cosmolark";
     request.buttons = MessageButtons::ok;
     request.icon = MessageIcon::exclamation;
@@ -277,9 +279,9 @@ void ensure_and_scan_players(ProgramState& state, Desktop& desktop, const std::s
     if (!touch_file(path, &fault)) {
         state.player_file_problem =
             path.empty()
-                ? std::string {"Scores cannot be saved: no folder for them was found."}
-                : "Scores cannot be saved in the player file: " + why_not_writable(path, fault) +
-                      ".";
+                ? desktop.tx("PlayerFile", "Scores cannot be saved: no folder for them was found.")
+                : fill(desktop.tx("PlayerFile", "Scores cannot be saved in the player file: %1."),
+                       {why_not_writable(desktop, path, fault)});
         warn_once(state, desktop, path, fault);
     }
     NameScan scan;
@@ -299,11 +301,12 @@ bool append_score_record(ProgramState& state, Desktop& desktop, const std::strin
     // Sign-in refuses such names; a line that would read back as another name
     // or as a damaged record is never written.
     if (!is_storable_name(state.player_name)) {
-        state.unsaved_game_reason = "the player file cannot hold a name with a quotation mark";
+        state.unsaved_game_reason =
+            desktop.tx("PlayerFile", "the player file cannot hold a name with a quotation mark");
         return false;
     }
     if (path.empty()) {
-        state.unsaved_game_reason = "no folder for your scores was found";
+        state.unsaved_game_reason = desktop.tx("PlayerFile", "no folder for your scores was found");
         return false;
     }
     const std::string line =
@@ -311,7 +314,7 @@ bool append_score_record(ProgramState& state, Desktop& desktop, const std::strin
                              state.current_level.number(), state.current_subject, state.game_score);
     FileFault fault = FileFault::none;
     if (append_line(path, line, &fault)) return true;
-    state.unsaved_game_reason = unsaved_reason(fault);
+    state.unsaved_game_reason = desktop.tx("PlayerFile", unsaved_reason(fault).c_str());
     warn_once(state, desktop, path, fault);
     return false;
 }

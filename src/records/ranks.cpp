@@ -18,39 +18,46 @@ constexpr std::array<Band, 7> iq_bands {
     {{-1000, 19}, {20, 39}, {40, 59}, {60, 69}, {70, 79}, {80, 89}, {90, 98}}};
 
 constexpr std::array<std::string_view, rank_count> game_names {
-    "Novice",    "Learner",          "Advanced Learner", "Junior Scientist",
-    "Scientist", "Master Scientist", "Rocket Scientist", "Einstein"};
+    text_noop("Ranks", "Novice"),           text_noop("Ranks", "Learner"),
+    text_noop("Ranks", "Advanced Learner"), text_noop("Ranks", "Junior Scientist"),
+    text_noop("Ranks", "Scientist"),        text_noop("Ranks", "Master Scientist"),
+    text_noop("Ranks", "Rocket Scientist"), text_noop("Ranks", "Einstein")};
 constexpr std::array<std::string_view, rank_count> iq_names {
-    "Novice",    "Learner",          "Master Learner",   "Junior Scientist",
-    "Scientist", "Master Scientist", "Rocket Scientist", "Einstein"};
+    text_noop("Ranks", "Novice"),           text_noop("Ranks", "Learner"),
+    text_noop("Ranks", "Master Learner"),   text_noop("Ranks", "Junior Scientist"),
+    text_noop("Ranks", "Scientist"),        text_noop("Ranks", "Master Scientist"),
+    text_noop("Ranks", "Rocket Scientist"), text_noop("Ranks", "Einstein")};
 
 // The ladders as designed; the two differ in the blanks of ranks 0 and 6.
-constexpr std::array<std::string_view, 2 * rank_count> design_captions {"  0   Novice",
-                                                                        "  80   Learner",
-                                                                        "  90   Master Learner",
-                                                                        "  100   Junior Scientist",
-                                                                        "  110   Scientist",
-                                                                        "  115   Master Scientist",
-                                                                        "  120    Rocket Scientist",
-                                                                        "  123   Einstein",
-                                                                        " 0   Novice",
-                                                                        "  80   Learner",
-                                                                        "  90   Master Learner",
-                                                                        "  100   Junior Scientist",
-                                                                        "  110   Scientist",
-                                                                        "  115   Master Scientist",
-                                                                        "  120   Rocket Scientist",
-                                                                        "  123   Einstein"};
+// Translated where they are shown, in the context "Ranks".
+constexpr std::array<std::string_view, 2 * rank_count> design_captions {
+    text_noop("Ranks", "  0   Novice"),
+    text_noop("Ranks", "  80   Learner"),
+    text_noop("Ranks", "  90   Master Learner"),
+    text_noop("Ranks", "  100   Junior Scientist"),
+    text_noop("Ranks", "  110   Scientist"),
+    text_noop("Ranks", "  115   Master Scientist"),
+    text_noop("Ranks", "  120    Rocket Scientist"),
+    text_noop("Ranks", "  123   Einstein"),
+    text_noop("Ranks", " 0   Novice"),
+    text_noop("Ranks", "  80   Learner"),
+    text_noop("Ranks", "  90   Master Learner"),
+    text_noop("Ranks", "  100   Junior Scientist"),
+    text_noop("Ranks", "  110   Scientist"),
+    text_noop("Ranks", "  115   Master Scientist"),
+    text_noop("Ranks", "  120   Rocket Scientist"),
+    text_noop("Ranks", "  123   Einstein")};
 
 // Ranks 1..7 of both ladders for the IQ test (rank 0 keeps its caption).
-constexpr std::array<std::string_view, rank_count> iq_captions {"",
-                                                                " 20 Learner",
-                                                                " 40 Master Learner",
-                                                                "  60 Junior Scientist",
-                                                                "  70 Scientist",
-                                                                "  80 Master Scientist",
-                                                                "  90 Rocket Scientist",
-                                                                "  98 Einstein"};
+constexpr std::array<std::string_view, rank_count> iq_captions {
+    "",
+    text_noop("Ranks", " 20 Learner"),
+    text_noop("Ranks", " 40 Master Learner"),
+    text_noop("Ranks", "  60 Junior Scientist"),
+    text_noop("Ranks", "  70 Scientist"),
+    text_noop("Ranks", "  80 Master Scientist"),
+    text_noop("Ranks", "  90 Rocket Scientist"),
+    text_noop("Ranks", "  98 Einstein")};
 
 } // namespace
 
@@ -102,16 +109,16 @@ bool is_promotion(int last_average, int previous_average, RankScale scale) {
                rank_name(rank_of(previous_average, scale), scale);
 }
 
-std::string congratulations_text(std::string_view first_name) {
-    return "Congratulations, " + std::string {first_name} + "!!!!";
+std::string congratulations_text(std::string_view first_name, const Translate& tx) {
+    return fill(tx("ShowScoresForm", "Congratulations, %1!!!!"), {first_name});
 }
 
-std::string old_rank_text(std::string_view rank) {
-    return "Your old rank was " + std::string {rank} + ".";
+std::string old_rank_text(std::string_view rank, const Translate& tx) {
+    return fill(tx("ShowScoresForm", "Your old rank was %1."), {rank});
 }
 
-std::string new_rank_text(std::string_view rank) {
-    return "Your new rank is " + std::string {rank} + ".";
+std::string new_rank_text(std::string_view rank, const Translate& tx) {
+    return fill(tx("ShowScoresForm", "Your new rank is %1."), {rank});
 }
 
 std::vector<LadderChange> ladder_tick(int rank, int tick) {

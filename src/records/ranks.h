@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/level.h"
+#include "platform/translation.h"
 
 #include <string>
 #include <string_view>
@@ -45,9 +46,9 @@ std::string_view ladder_caption(int label, RankScale scale);
 bool is_promotion(int last_average, int previous_average, RankScale scale);
 
 // The texts of the promotion panel.
-std::string congratulations_text(std::string_view first_name);
-std::string old_rank_text(std::string_view rank);
-std::string new_rank_text(std::string_view rank);
+std::string congratulations_text(std::string_view first_name, const Translate& tx = english);
+std::string old_rank_text(std::string_view rank, const Translate& tx = english);
+std::string new_rank_text(std::string_view rank, const Translate& tx = english);
 
 // One change the ladder animation makes to the rank labels of a ladder.
 struct LadderChange {

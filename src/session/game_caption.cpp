@@ -9,9 +9,10 @@ std::string game_caption(std::string_view middle, std::string_view subject_area_
     return caption;
 }
 
-std::string level_caption(Level level, std::string_view subject_area_title) {
-    return game_caption("          Level " + std::to_string(level.number()) + "          ",
-                        subject_area_title);
+std::string level_caption(Level level, std::string_view subject_area_title, const Translate& tx) {
+    return game_caption(
+        fill(tx("GameCaption", "          Level %1          "), {std::to_string(level.number())}),
+        subject_area_title);
 }
 
 } // namespace cosmo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/level.h"
+#include "platform/translation.h"
 
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@ std::string game_caption(std::string_view middle, std::string_view subject_area_
 
 // A game level's caption: " Cosmolark " + "          Level " + the level +
 // ten blanks + the subject area's title.
-std::string level_caption(Level level, std::string_view subject_area_title);
+std::string level_caption(Level level, std::string_view subject_area_title,
+                          const Translate& tx = english);
 
 } // namespace cosmo

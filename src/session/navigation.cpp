@@ -40,8 +40,8 @@ void hand_over_to_level_window(Session& session, Form& from) {
 
 bool ask_quit(Session& session) {
     MessageBoxRequest question;
-    question.prompt = "Are You Sure You Want To Quit?";
-    question.title = "Quit?";
+    question.prompt = session.desktop.tx("Navigation", "Are You Sure You Want To Quit?");
+    question.title = session.desktop.tx("Navigation", "Quit?");
     question.buttons = MessageButtons::yes_no;
     question.icon = MessageIcon::question;
     question.default_button = 2;

@@ -7,6 +7,7 @@
 #include "platform/qt/qt_text.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,7 +18,8 @@ namespace cosmo {
 
 namespace {
 
-const QString column_names[] = {QStringLiteral("Game"), QStringLiteral("Score")};
+const char* const column_names[] = {QT_TRANSLATE_NOOP("ChartTable", "Game"),
+                                    QT_TRANSLATE_NOOP("ChartTable", "Score")};
 
 class ChartAccessible;
 
@@ -109,17 +111,19 @@ class ChartAccessible : public QAccessibleInterface, public QAccessibleTableInte
     QString text(QAccessible::Text t) const override {
         const Chart* c = chart();
         if (!c) return {};
-        if (t == QAccessible::Name) return QStringLiteral("Scores");
+        if (t == QAccessible::Name) return QCoreApplication::translate("ChartTable", "Scores");
         if (t != QAccessible::Description) return {};
         // The bands the points lie over, from the lowest, and the level line.
         QStringList parts;
         for (const ChartBand& band : c->bands())
-            parts << QStringLiteral("%1 from %2 to %3")
+            parts << QCoreApplication::translate("ChartTable", "%1 from %2 to %3")
                          .arg(to_qstring(band.name))
                          .arg(band.low)
                          .arg(band.high);
-        QString out = QStringLiteral("Bands: ") + parts.join(QStringLiteral(", ")) + ".";
-        if (c->has_level()) out += QStringLiteral(" Average %1.").arg(c->level());
+        QString out = QCoreApplication::translate("ChartTable", "Bands: %1.")
+                          .arg(parts.join(QStringLiteral(", ")));
+        if (c->has_level())
+            out += QCoreApplication::translate("ChartTable", " Average %1.").arg(c->level());
         return out;
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -157,7 +161,9 @@ class ChartAccessible : public QAccessibleInterface, public QAccessibleTableInte
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override {
-        return column >= 0 && column < 2 ? column_names[column] : QString {};
+        return column >= 0 && column < 2
+                   ? QCoreApplication::translate("ChartTable", column_names[column])
+                   : QString {};
     }
     QString rowDescription(int) const override { return {}; }
     int selectedColumnCount() const override { return 0; }
