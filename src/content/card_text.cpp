@@ -2,6 +2,8 @@
 
 #include "content/catalogue.h"
 
+#include <algorithm>
+
 namespace cosmo {
 
 namespace {
@@ -73,14 +75,23 @@ int name_print_width(const std::string& name) {
     return width;
 }
 
+int name_line_width(const std::string& name) {
+    int best = name_print_width(name);
+    for (std::size_t blank = name.find(' '); blank != std::string::npos;
+         blank = name.find(' ', blank + 1))
+        best = std::min(best, std::max(name_print_width(name.substr(0, blank)),
+                                       name_print_width(name.substr(blank + 1))));
+    return best;
+}
+
 double name_font_size(const std::string& name, double size, double long_size) {
-    const int width = name_print_width(name);
-    if (width > widest_long_name) {
-        // Smaller in proportion, in half points.
-        const double scaled = long_size * widest_long_name / width;
-        return static_cast<int>(scaled * 2) / 2.0;
-    }
-    return name.size() > 16 ? long_size : size;
+    const double chosen = name.size() > 16 ? long_size : size;
+    // The English names' widest line, at the size a name of up to 16 letters takes.
+    const double room = static_cast<double>(widest_name_line) * size;
+    const int line = name_line_width(name);
+    if (line * chosen <= room) return chosen;
+    // Smaller in proportion, in half points.
+    return static_cast<int>(room / line * 2) / 2.0;
 }
 
 } // namespace cosmo

@@ -30,9 +30,16 @@ Font name_font(const std::string& name) {
     // A name of more than 13 letters takes two lines of the card's strip at
     // 10 points, and at 8 its letters reach the card's border, which runs 3
     // pixels under each end of the strip: it is set at 7.5.
-    // A short name that prints wider than the English ones is set so too.
-    const bool long_name = name.size() > 13 || name_print_width(name) > widest_short_name;
-    f.size = long_name ? name_font_size(name, 7.5, 7.5) : name_font_size(name, 10, 8);
+    // A short name that prints wider than the English ones is set so too,
+    // and a long name wider than every English one smaller in proportion: the
+    // strip holds one line.
+    const int width = name_print_width(name);
+    if (name.size() > 13 || width > widest_short_name) {
+        const double scaled = width > widest_long_name ? 7.5 * widest_long_name / width : 7.5;
+        f.size = static_cast<int>(scaled * 2) / 2.0;
+    } else {
+        f.size = name_font_size(name, 10, 8);
+    }
     return f;
 }
 
