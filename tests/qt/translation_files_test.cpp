@@ -20,7 +20,7 @@ TEST(TranslationFiles, ShippedLanguagesInTheirOwnNames) {
     EXPECT_EQ(languages[0].code, "en");
     EXPECT_EQ(languages[0].own_name, "English");
     EXPECT_EQ(languages[1].code, "es");
-    EXPECT_EQ(languages[1].own_name, "Espa\xC3\xB1ol");
+    EXPECT_EQ(languages[1].own_name, "Espa\xF1ol"); // in the game's Windows-1252
 }
 
 TEST(TranslationFiles, SwitchingLanguagesAndBack) {

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_translation.h"
 
 #include "platform/qt/game_settings.h"
+#include "platform/qt/qt_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,7 +34,7 @@ QtTranslation::QtTranslation(QString content_folder) : content_folder_ {std::mov
             continue;
         QString own_name = probe.translate("Language", "English");
         if (own_name.isEmpty()) own_name = code;
-        languages_.push_back({code.toStdString(), own_name.toStdString()});
+        languages_.push_back({code.toStdString(), from_qstring(own_name)});
     }
 }
 
@@ -76,7 +77,9 @@ bool QtTranslation::load(const std::string& code) {
 std::string QtTranslation::translate(const char* context, const char* source) const {
     if (translator_) {
         const QString text = translator_->translate(context, source);
-        if (!text.isEmpty()) return text.toStdString();
+        // In the game's own encoding, as the content and the names typed:
+        // Windows-1252 when every character fits, else UTF-8.
+        if (!text.isEmpty()) return from_qstring(text);
     }
     return source;
 }
