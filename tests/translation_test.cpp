@@ -41,7 +41,7 @@ TEST(Fill, PutsValuesWhereThePatternWantsThem) {
 
 TEST(Fill, ContentNamesInATranslatedPatternComeOutInOneEncoding) {
     const std::string jupiter_cp1252 = "J\xFApiter";       // as the Spanish catalogue holds it
-    const std::string score_utf8 = "Puntuaci\xC3\xB3n %1"; // as a translation gives it
+    const std::string score_utf8 = "Puntuaci\xC3\xB3n %2"; // as a translation gives it
     EXPECT_EQ(fill("%1. " + score_utf8, {jupiter_cp1252, "10"}),
               "J\xC3\xBApiter. Puntuaci\xC3\xB3n 10");
     // English patterns keep a Windows-1252 name as it is.

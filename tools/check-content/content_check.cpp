@@ -8,6 +8,7 @@
 #include "latin_text.h"
 #include "picture_descriptions_check.h"
 #include "platform/seqfile.h"
+#include "platform/text_encoding.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,11 +37,9 @@ constexpr int reader_paragraph_limit = 20;
 constexpr std::size_t reader_sentence_limit = 20;
 constexpr std::size_t short_piece = 15;
 
+// Capitals as the game makes them for a subject's title, accented letters too.
 std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
+    return upper_case_letters(s);
 }
 
 std::string in_quotes(std::string_view s) {
