@@ -180,9 +180,8 @@ int main(int argc, char** argv) {
     // hidden window that is still loaded keeps it running.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Loaded again now that there is an application to install it in, so that the teacher's
-    // window follows it too.
-    if (translations) translations->load(translations->language());
+    // Installed now that there is an application, so that the teacher's window follows it too.
+    if (translations) translations->install();
 
     if (line.class_results) {
         // The teacher's window on its own, without the game.

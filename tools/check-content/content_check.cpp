@@ -37,11 +37,6 @@ constexpr int reader_paragraph_limit = 20;
 constexpr std::size_t reader_sentence_limit = 20;
 constexpr std::size_t short_piece = 15;
 
-// Capitals as the game makes them for a subject's title, accented letters too.
-std::string upper(std::string_view s) {
-    return upper_case_letters(s);
-}
-
 std::string in_quotes(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
@@ -309,7 +304,7 @@ class Checker {
                           " is one too many: the game has 38 subjects");
                 continue;
             }
-            const std::string want = upper(subject_name(n));
+            const std::string want = upper_case_letters(subject_name(n));
             if (n > headers) {
                 fault(file, end_line,
                       "subject " + std::to_string(n) + " " + in_quotes(want) + " is missing");
@@ -806,7 +801,7 @@ bool show_subject(const std::filesystem::path& folder, int subject, std::ostream
     };
 
     const std::vector<std::string>& names = checker.catalogue_language().subjects;
-    out << subject << ". " << upper(names[sn - 1]) << " (" << file << ")\n";
+    out << subject << ". " << upper_case_letters(names[sn - 1]) << " (" << file << ")\n";
     std::vector<bool> placed(static_cast<std::size_t>(clues) + 1, false);
     if (!info.present) out << "  the essay is missing\n";
     for (int p = 1; info.present && p <= info.essay.paragraph_count; ++p) {

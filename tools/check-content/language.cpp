@@ -1,5 +1,7 @@
 #include "language.h"
 
+#include "content_check.h"
+
 #include "latin_text.h"
 
 #include <array>
@@ -27,16 +29,7 @@ bool is_plain_vowel(char c) {
 Language make_english() {
     Language l;
     l.code = "en";
-    l.subjects = {
-        "Gravity",        "Asteroids",    "Comets",        "Meteors",          "Mercury",
-        "The Moon",       "Venus",        "Earth",         "Solar Eclipse",    "Lunar Eclipse",
-        "Space Travel",   "Mars",         "Jupiter",       "Saturn",           "Uranus",
-        "Neptune",        "Pluto",        "Telescopes",    "The Big Bang",     "Meteorites",
-        "Halley's Comet", "Kuiper Belt",  "Oort Cloud",    "The Sun",          "Red Dwarf",
-        "Blue Giant",     "Red Giant",    "White Dwarf",   "Supernova",        "Neutron Star",
-        "Black Hole",     "Binary Star",  "The Milky Way", "Andromeda Galaxy", "Elliptical Galaxy",
-        "Orion Nebula",   "Star Cluster", "Quasar",
-    };
+    l.subjects.assign(subject_order.begin(), subject_order.end());
     l.ascii_only = true;
     l.stop_words = {
         "about", "after", "also",    "among", "another", "around", "because", "been",    "before",

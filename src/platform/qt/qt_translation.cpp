@@ -74,6 +74,12 @@ bool QtTranslation::load(const std::string& code) {
     return true;
 }
 
+void QtTranslation::install() const {
+    if (!QCoreApplication::instance()) return;
+    for (auto* now : {translator_.get(), qt_translator_.get()})
+        if (now) QCoreApplication::installTranslator(now);
+}
+
 std::string QtTranslation::translate(const char* context, const char* source) const {
     if (translator_) {
         const QString text = translator_->translate(context, source);

@@ -26,6 +26,9 @@ class QtTranslation : public Translations {
     std::string language() const override { return code_; }
     std::vector<Language> languages() const override { return languages_; }
     bool load(const std::string& code) override;
+    // Puts the loaded translation into the application, once there is one
+    // (the language is chosen before the application is made).
+    void install() const;
 
     static constexpr const char* file_name = "cosmolark.qm";
 
