@@ -11,6 +11,10 @@ QString ClassResultsTexts::area_name(int area) {
     return QCoreApplication::translate("SubjectArea", title.c_str());
 }
 
+QString ClassResultsTexts::rank_name(std::string_view rank) {
+    return QCoreApplication::translate("Ranks", std::string {rank}.c_str());
+}
+
 QString ClassResultsTexts::level_name(int level) {
     if (level == -1) return tr("IQ test");
     return tr("Level %1").arg(level);

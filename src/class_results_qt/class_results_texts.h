@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <string>
+#include <string_view>
+
 namespace cosmo {
 
 // Every text the Class Results window, its pupil view, its export and its
@@ -19,6 +22,8 @@ class ClassResultsTexts {
     static QString area() { return tr("Subject area:"); }
     static QString every_area() { return tr("Every area"); }
     static QString area_name(int area);
+    // A rank as the score summary names it, in the game's language.
+    static QString rank_name(std::string_view rank);
     static QString stale_since() { return tr("Mark pupils not played since:"); }
     static QString export_button() { return tr("Export..."); }
     static QString print_button() { return tr("Print..."); }

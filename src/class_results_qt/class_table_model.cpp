@@ -99,7 +99,7 @@ QVariant ClassTableModel::display(const Row& row, int column) const {
     case 1:
         return f.average_last_10;
     default:
-        return QString::fromUtf8(f.rank_name.data(), static_cast<qsizetype>(f.rank_name.size()));
+        return ClassResultsTexts::rank_name(f.rank_name);
     }
 }
 

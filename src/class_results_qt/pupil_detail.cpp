@@ -113,8 +113,7 @@ void PupilDetail::show_area(int choice) {
     for (const AreaFigures& f : area_figures(pupil_))
         if (f.level == level && f.area == area)
             area_figures_->setText(ClassResultsTexts::area_summary(
-                f.games, f.best, f.average_last_10,
-                QString::fromUtf8(f.rank_name.data(), static_cast<qsizetype>(f.rank_name.size()))));
+                f.games, f.best, f.average_last_10, ClassResultsTexts::rank_name(f.rank_name)));
     chart_->set_chart(progress_chart(std::move(scores), scale_for_level(level)));
 }
 

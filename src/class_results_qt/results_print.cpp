@@ -27,10 +27,6 @@ QString head(const QString& text) {
     return QStringLiteral("<th>%1</th>").arg(text.toHtmlEscaped());
 }
 
-QString text_of(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The class table, one line per pupil; a level's three figures share a cell.
 QString class_table(const ClassTableModel& model, const std::vector<int>& rows) {
     using T = ClassResultsTexts;
@@ -47,11 +43,12 @@ QString class_table(const ClassTableModel& model, const std::vector<int>& rows) 
         html += cell(QString::fromStdString(model.pupil(r).name)) +
                 cell(QString::number(f.games), true) + cell(shown_date(f.last_played));
         for (const LevelFigures& level : f.levels)
-            html += html_cell(level.games == 0 ? QString()
-                                               : QStringLiteral("%1 / %2<br>%3")
-                                                     .arg(level.best)
-                                                     .arg(level.average_last_10)
-                                                     .arg(text_of(level.rank_name).toHtmlEscaped()),
+            html += html_cell(level.games == 0
+                                  ? QString()
+                                  : QStringLiteral("%1 / %2<br>%3")
+                                        .arg(level.best)
+                                        .arg(level.average_last_10)
+                                        .arg(T::rank_name(level.rank_name).toHtmlEscaped()),
                               true);
         html += QStringLiteral("</tr>");
     }
@@ -76,7 +73,7 @@ QString pupil_page(const PupilGames& pupil, bool first) {
         html += QStringLiteral("<tr>") + cell(T::level_name(f.level)) + cell(T::area_name(f.area)) +
                 cell(QString::number(f.games), true) + cell(shown_date(f.first_played)) +
                 cell(shown_date(f.last_played)) + cell(QString::number(f.best), true) +
-                cell(QString::number(f.average_last_10), true) + cell(text_of(f.rank_name)) +
+                cell(QString::number(f.average_last_10), true) + cell(T::rank_name(f.rank_name)) +
                 QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
